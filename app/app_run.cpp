@@ -1,0 +1,219 @@
+#include "app/app_run.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/headless_demo.h"
+#include "platform/backend/desktop_backend.h"
+#include "platform/backend/headless_backend.h"
+#include "platform/backend/scenario_player.h"
+#include "platform/core/class_state.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/device/back_key.h"
+#include "platform/device/current_device.h"
+#include "platform/device/motion_sensor.h"
+#include "platform/store/player_prefs.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/ui_renderer.h"
+#include "screens/screens.h"
+#include "shell/look.h"
+
+namespace frente {
+namespace {
+
+using namespace engine;
+
+constexpr Vector2 kReferenceSize{540, 1170};
+
+// Log sinks of one run; removed when the run ends.
+class LogSinks {
+ public:
+  LogSinks(bool headless, const std::filesystem::path& dataDir,
+           const std::optional<std::filesystem::path>& extra) {
+    if (headless) {
+      add([](std::string_view line) {
+        std::printf("%.3f %.*s\n", Time::unscaledTime(), static_cast<int>(line.size()),
+                    line.data());
+        std::fflush(stdout);
+      });
+    } else {
+      add([](std::string_view line) { std::cerr << line << '\n'; });
+      openFile(dataDir / "frente.log");
+    }
+    if (extra) openFile(*extra);
+  }
+  ~LogSinks() {
+    for (int id : ids_) Log::removeSink(id);
+  }
+
+ private:
+  void add(Log::Sink sink) { ids_.push_back(Log::addSink(std::move(sink))); }
+  void openFile(const std::filesystem::path& file) {
+    auto out = std::make_shared<std::ofstream>(file, std::ios::app);
+    if (!*out) {
+      std::cerr << "Log file " << file << " could not be opened\n";
+      return;
+    }
+    add([out](std::string_view line) { *out << line << '\n' << std::flush; });
+  }
+  std::vector<int> ids_;
+};
+
+void resetClassState() {
+  ClassState::resetAll();
+  Time::reset();
+  MotionSensor::reset();
+  BackKey::reset();
+  WallClock::setSource(nullptr);
+}
+
+std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device, int fps,
+                                     bool& demo) {
+  if (!o.headless) {
+    try {
+      return std::make_unique<DesktopBackend>("frente", device.screenWidth, device.screenHeight);
+    } catch (const std::exception& e) {
+      std::cout << "No display to open the game window on (" << e.what()
+                << "); playing a short headless demo round instead.\n";
+      demo = true;
+    }
+  }
+  if (!o.scenario) demo = true;
+  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, fps);
+}
+
+}  // namespace
+
+std::filesystem::path dataFolder(const Options& options, const DeviceInfo& device) {
+  return options.dataDir ? *options.dataDir : device.persistentDataPath;
+}
+
+AppRun::AppRun(Options options, DeviceInfo device)
+    : options_(std::move(options)), device_(std::move(device)) {}
+
+int AppRun::run() {
+  resetClassState();
+  Random::seed(options_.seed ? *options_.seed : std::random_device{}());
+
+  // Read the scenario before anything opens: a bad file is the player's typo, not a crash.
+  std::optional<Scenario> scenario;
+  if (options_.scenario) {
+    std::ifstream in(*options_.scenario);
+    if (!in) {
+      std::cerr << "frente: cannot read scenario " << *options_.scenario << '\n';
+      return 2;
+    }
+    ScenarioError error;
+    scenario = parseScenario(in, error);
+    if (!scenario) {
+      std::cerr << "frente: " << options_.scenario->string() << ":" << error.line << ": "
+                << error.message << '\n';
+      return 2;
+    }
+  }
+
+  std::filesystem::path data = dataFolder(options_, device_);
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  device_.persistentDataPath = data;
+
+  if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+    std::cerr << "frente: SDL could not start: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  bool demo = false;
+  std::unique_ptr<Backend> backend;
+  try {
+    backend = openBackend(options_, device_, options_.fps, demo);
+  } catch (const std::exception& e) {
+    std::cerr << "frente: " << e.what() << '\n';
+    TTF_Quit();
+    SDL_Quit();
+    return 1;
+  }
+  if (demo && !scenario) {
+    std::istringstream in(kHeadlessDemoScenario);
+    ScenarioError error;
+    scenario = parseScenario(in, error);
+  }
+  int status = 0;
+  {
+    LogSinks sinks(backend->headless(), data, options_.logFile);
+    PrefsStore store(data / "settings.db");
+    PlayerPrefs::bind(&store);
+
+    SDL_Point out = backend->outputSize();
+    if (!backend->headless()) {
+      device_.screenWidth = out.x;
+      device_.screenHeight = out.y;
+    }
+    Device::set(device_);
+    if (backend->headless()) {
+      // The wall clock moves with the fixed frame step, from the real time at launch.
+      int64_t launch = WallClock::nowSeconds();
+      WallClock::setSource(
+          [launch] { return launch + static_cast<int64_t>(Time::unscaledTime()); });
+    }
+
+    Canvas canvas(backend->renderer(), kReferenceSize);
+    canvas.resize(out.x, out.y);
+    {
+      World world(canvas.size());
+      UiInput ui(world);
+      auto forget = world.sceneLoaded.subscribe([&ui](const std::string&) { ui.forget(); });
+      registerScreens(world);
+      world.loadFirstScene(buildStartupScreen);
+
+      std::optional<ScenarioPlayer> player;
+      if (scenario) player.emplace(std::move(*scenario), world, ui, canvas);
+      std::filesystem::path shotDir = demo ? data : std::filesystem::path();
+
+      while (backend->poll(ui, canvas)) {
+        Time::beginFrame(backend->frameDelta());
+        auto state = ScenarioPlayer::Status::Running;
+        if (player) state = player->step(Time::unscaledTime());
+        if (state == ScenarioPlayer::Status::Failed) {
+          std::cerr << "frente: " << player->failure() << '\n';
+          status = 3;
+          break;
+        }
+        world.update();
+        SDL_Point now = backend->outputSize();
+        if (now.x != canvas.pixelWidth() || now.y != canvas.pixelHeight())
+          canvas.resize(now.x, now.y);
+        layoutAndDraw(world, canvas, look::kBackground);
+        if (player) {
+          for (auto& shot : player->takeShots()) {
+            auto file = shot.is_absolute() ? shot : shotDir / shot;
+            if (backend->saveScreenshot(file) && demo)
+              std::cout << "Screenshot of the demo round: " << file.string() << '\n';
+          }
+        }
+        backend->present();
+        if (state == ScenarioPlayer::Status::Finished) break;
+      }
+    }
+    PlayerPrefs::bind(nullptr);
+  }
+  Resources::clear();
+  backend.reset();
+  TTF_Quit();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace frente

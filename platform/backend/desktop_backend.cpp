@@ -1,0 +1,135 @@
+#include "platform/backend/desktop_backend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/backend/headless_backend.h"
+#include "platform/core/time.h"
+#include "platform/device/back_key.h"
+#include "platform/device/motion_sensor.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_input.h"
+
+namespace engine {
+
+DesktopBackend::DesktopBackend(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  // A phone is taller than most desktop screens: keep the shape, fit the height.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && height > usable.h - 60) {
+    float k = (usable.h - 60.f) / height;
+    width = std::max(200, static_cast<int>(width * k));
+    height = std::max(300, static_cast<int>(height * k));
+  }
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  SDL_StartTextInput();
+  last_ = SDL_GetPerformanceCounter();
+}
+
+DesktopBackend::~DesktopBackend() {
+  SDL_StopTextInput();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Point DesktopBackend::outputSize() {
+  SDL_Point p{};
+  SDL_GetRendererOutputSize(renderer_, &p.x, &p.y);
+  return p;
+}
+
+double DesktopBackend::frameDelta() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+  last_ = now;
+  return std::clamp(dt, 0.0, 0.1);  // a stalled window must not skip a whole second of round
+}
+
+void DesktopBackend::updateGravity() {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  float z = 0;
+  if (keys[SDL_SCANCODE_DOWN]) z = 1;
+  if (keys[SDL_SCANCODE_UP]) z = -1;
+  MotionSensor::setGravity({0, 0, z});
+}
+
+bool DesktopBackend::poll(UiInput& ui, const Canvas& canvas) {
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_Point out = outputSize();
+  float kx = static_cast<float>(out.x) / std::max(1, windowW);
+  float ky = static_cast<float>(out.y) / std::max(1, windowH);
+  auto toCanvas = [&](int x, int y) { return canvas.toCanvas(x * kx, y * ky); };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          mouseDown_ = true;
+          ui.pointer({PointerEvent::Phase::Down, 0, toCanvas(e.button.x, e.button.y),
+                      Time::unscaledTime()});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown_)
+          ui.pointer({PointerEvent::Phase::Move, 0, toCanvas(e.motion.x, e.motion.y),
+                      Time::unscaledTime()});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+          mouseDown_ = false;
+          ui.pointer(
+              {PointerEvent::Phase::Up, 0, toCanvas(e.button.x, e.button.y), Time::unscaledTime()});
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        ui.scroll(toCanvas(mx, my), -e.wheel.preciseY * 60);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        ui.text(e.text.text);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+          BackKey::pressed().invoke();
+        else if (e.key.keysym.sym == SDLK_BACKSPACE)
+          ui.backspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+          ui.submit();
+        break;
+      default:
+        break;
+    }
+  }
+  updateGravity();
+  return true;
+}
+
+void DesktopBackend::present() {
+  SDL_RenderPresent(renderer_);
+}
+
+bool DesktopBackend::saveScreenshot(const std::filesystem::path& file) {
+  SDL_Point size = outputSize();
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0 &&
+            savePng(shot, file);
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

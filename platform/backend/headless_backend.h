@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/backend/backend.h"
+
+namespace engine {
+
+// No window: frames are drawn by SDL's software renderer into memory at a fixed step, so runs
+// are repeatable and screenshots work on machines without a display. Input comes from the
+// scenario player.
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(int width, int height, int fps);
+  ~HeadlessBackend() override;
+
+  SDL_Renderer* renderer() override { return renderer_; }
+  SDL_Point outputSize() override { return {surface_->w, surface_->h}; }
+  bool poll(UiInput&, const Canvas&) override { return true; }
+  double frameDelta() override { return 1.0 / fps_; }
+  void present() override {}
+  bool saveScreenshot(const std::filesystem::path& file) override;
+  bool headless() const override { return true; }
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  int fps_;
+};
+
+// Writes a surface as PNG, creating the folder; false (and a log line) on failure.
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A headless run's script: one step per line, "<seconds> <verb> [arguments]", seconds of game
+// time since launch, never decreasing; '#' starts a comment.
+struct ScenarioStep {
+  enum class Verb { Tap, Gravity, Swipe, Type, KeyBack, Shot, Quit };
+  double at = 0;
+  Verb verb = Verb::Quit;
+  std::string name;           // tap, swipe (optional), type
+  std::string text;           // type: the rest of the line; shot: the file
+  float x = 0, y = 0, z = 0;  // gravity vector; swipe DX DY
+  int line = 0;
+};
+
+struct Scenario {
+  std::vector<ScenarioStep> steps;
+};
+
+struct ScenarioError {
+  int line;
+  std::string message;
+};
+
+// Parses a whole scenario; the first bad line is an error naming it.
+std::optional<Scenario> parseScenario(std::istream& in, ScenarioError& error);
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "platform/backend/scenario_player.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/device/back_key.h"
+#include "platform/device/motion_sensor.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui_input.h"
+
+namespace engine {
+namespace {
+
+constexpr double kSwipeSeconds = 0.1;
+constexpr int kSwipeFinger = 7;
+
+template <class T>
+T* firstActive(World& world, const std::string& name) {
+  T* found = nullptr;
+  world.forEachActive([&](GameObject& o) {
+    if (!found && o.name() == name) found = o.GetComponent<T>();
+  });
+  return found;
+}
+
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer(Scenario scenario, World& world, UiInput& ui, const Canvas& canvas)
+    : scenario_(std::move(scenario)), world_(world), ui_(ui), canvas_(canvas) {}
+
+std::vector<std::filesystem::path> ScenarioPlayer::takeShots() {
+  return std::exchange(shots_, {});
+}
+
+bool ScenarioPlayer::fail(const ScenarioStep& s, const std::string& why) {
+  failure_ = "scenario line " + std::to_string(s.line) + ": " + why;
+  return false;
+}
+
+ScenarioPlayer::Status ScenarioPlayer::step(double now) {
+  if (swipe_) {
+    double t = std::min(1.0, (now - swipe_->start) / kSwipeSeconds);
+    Vector2 at = swipe_->from + swipe_->delta * static_cast<float>(t);
+    bool done = t >= 1.0;
+    ui_.pointer({done ? PointerEvent::Phase::Up : PointerEvent::Phase::Move, kSwipeFinger, at,
+                 swipe_->start + t * kSwipeSeconds});
+    if (done) swipe_.reset();
+  }
+  while (!quit_ && next_ < scenario_.steps.size() && scenario_.steps[next_].at <= now + 1e-9) {
+    const ScenarioStep& s = scenario_.steps[next_++];
+    if (!run(s, now)) return Status::Failed;
+  }
+  if (quit_ || (next_ >= scenario_.steps.size() && !swipe_)) return Status::Finished;
+  return Status::Running;
+}
+
+bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
+  using Verb = ScenarioStep::Verb;
+  switch (s.verb) {
+    case Verb::Tap: {
+      Button* button = firstActive<Button>(world_, s.name);
+      if (!button) return fail(s, "no active button named '" + s.name + "'");
+      if (!button->Press()) return fail(s, "button '" + s.name + "' cannot be pressed now");
+      return true;
+    }
+    case Verb::Gravity:
+      MotionSensor::setGravity({s.x, s.y, s.z});
+      return true;
+    case Verb::Swipe: {
+      Vector2 from = canvas_.size() * 0.5f;
+      if (!s.name.empty()) {
+        GameObject* target = world_.findActive(s.name);
+        if (!target) return fail(s, "no active element named '" + s.name + "'");
+        const Rect& r = target->rect().worldRect;
+        from = {r.x + r.width / 2, r.y + r.height / 2};
+      }
+      if (swipe_) ui_.pointer({PointerEvent::Phase::Up, kSwipeFinger, swipe_->from, now});
+      // Pixels of the screen, y down, as a finger moves; the canvas has y up.
+      Vector2 delta{s.x / canvas_.scale(), -s.y / canvas_.scale()};
+      swipe_ = Swipe{from, delta, now};
+      ui_.pointer({PointerEvent::Phase::Down, kSwipeFinger, from, now});
+      return true;
+    }
+    case Verb::Type: {
+      InputField* field = firstActive<InputField>(world_, s.name);
+      if (!field) return fail(s, "no active text input named '" + s.name + "'");
+      field->setText(s.text);
+      return true;
+    }
+    case Verb::KeyBack:
+      BackKey::pressed().invoke();
+      return true;
+    case Verb::Shot:
+      shots_.emplace_back(s.text);
+      return true;
+    case Verb::Quit:
+      quit_ = true;
+      return true;
+  }
+  return true;
+}
+
+}  // namespace engine

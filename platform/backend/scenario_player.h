@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/scenario.h"
+#include "platform/core/vec.h"
+
+namespace engine {
+
+class Canvas;
+class UiInput;
+class World;
+
+// Carries out a scenario's steps as their time comes, as a player would: presses buttons,
+// tilts the phone, swipes, types, presses back, takes screenshots.
+class ScenarioPlayer {
+ public:
+  enum class Status { Running, Finished, Failed };
+
+  ScenarioPlayer(Scenario scenario, World& world, UiInput& ui, const Canvas& canvas);
+
+  // Every step due at the current game time; the swipe in progress moves on.
+  Status step(double now);
+  // Screenshots asked for this frame, to be written once it is drawn.
+  std::vector<std::filesystem::path> takeShots();
+  const std::string& failure() const { return failure_; }
+
+ private:
+  bool run(const ScenarioStep& s, double now);
+  bool fail(const ScenarioStep& s, const std::string& why);
+
+  Scenario scenario_;
+  size_t next_ = 0;
+  World& world_;
+  UiInput& ui_;
+  const Canvas& canvas_;
+  std::vector<std::filesystem::path> shots_;
+  std::string failure_;
+  bool quit_ = false;
+  struct Swipe {
+    Vector2 from, delta;
+    double start;
+  };
+  std::optional<Swipe> swipe_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+// Behaviour attached to an object. The hooks run on the main thread:
+// Awake when the object has been built (its fields wired), Start before its first frame,
+// Update every frame while its object is active, OnDestroy when the object goes away.
+class Component {
+ public:
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  RectTransform& rectTransform() const;
+  template <class T>
+  T* GetComponent() const;
+
+  bool enabled = true;
+  bool isActiveAndEnabled() const;
+
+  // Runs the routine's first step now; the frame loop resumes it later. It dies with this
+  // component.
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines() { routines_.clear(); }
+  size_t runningRoutines() const;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnEnable() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void tickRoutines();
+
+  GameObject* owner_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledOnce_ = false;
+  std::vector<Routine> routines_;
+};
+
+}  // namespace engine
+
+// GetComponent's body needs the object type.
+#include "platform/core/game_object.h"  // IWYU pragma: keep

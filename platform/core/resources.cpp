@@ -1,0 +1,97 @@
+#include "platform/core/resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+struct Cache {
+  std::filesystem::path dir = FRENTE_ASSET_DIR;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string path, SDL_Surface* surface)
+    : path_(std::move(path)), surface_(surface) {}
+Sprite::~Sprite() {
+  SDL_FreeSurface(surface_);
+}
+int Sprite::width() const {
+  return surface_->w;
+}
+int Sprite::height() const {
+  return surface_->h;
+}
+
+Font::Font(std::string name, std::filesystem::path file)
+    : name_(std::move(name)), file_(std::move(file)) {}
+
+Font::~Font() {
+  if (TTF_WasInit())
+    for (auto& [size, font] : sizes_) TTF_CloseFont(font);
+}
+
+TTF_Font* Font::atSize(int pixels) {
+  auto it = sizes_.find(pixels);
+  if (it != sizes_.end()) return it->second;
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  TTF_Font* font = TTF_OpenFont(file_.c_str(), pixels);
+  if (!font) Log::write("Font " + name_ + " could not be opened: " + TTF_GetError());
+  sizes_[pixels] = font;
+  return font;
+}
+
+std::shared_ptr<Sprite> Resources::sprite(std::string_view path) {
+  auto& c = cache();
+  auto it = c.sprites.find(path);
+  if (it != c.sprites.end()) return it->second;
+  auto file = c.dir / "sprites" / (std::string(path) + ".png");
+  std::shared_ptr<Sprite> sprite;
+  if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba) sprite = std::make_shared<Sprite>(std::string(path), rgba);
+  }
+  if (!sprite) Log::write("Sprite not found: " + std::string(path));
+  c.sprites.emplace(std::string(path), sprite);
+  return sprite;
+}
+
+std::shared_ptr<Font> Resources::font(std::string_view name) {
+  auto& c = cache();
+  auto it = c.fonts.find(name);
+  if (it != c.fonts.end()) return it->second;
+  auto file = c.dir / "fonts" / (std::string(name) + ".ttf");
+  std::shared_ptr<Font> font;
+  if (std::filesystem::exists(file))
+    font = std::make_shared<Font>(std::string(name), file);
+  else
+    Log::write("Font not found: " + std::string(name));
+  c.fonts.emplace(std::string(name), font);
+  return font;
+}
+
+void Resources::setAssetDir(std::filesystem::path dir) {
+  cache().dir = std::move(dir);
+}
+const std::filesystem::path& Resources::assetDir() {
+  return cache().dir;
+}
+
+void Resources::clear() {
+  cache().sprites.clear();
+  cache().fonts.clear();
+}
+
+}  // namespace engine

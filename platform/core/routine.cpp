@@ -1,0 +1,57 @@
+#include "platform/core/routine.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+  // A failing routine ends; the frame loop goes on.
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::write(std::string("Routine stopped by an error: ") + e.what());
+  } catch (...) {
+    Log::write("Routine stopped by an unknown error");
+  }
+}
+
+Routine::promise_type::ConditionAwaiter Routine::promise_type::await_transform(WaitSeconds wait) {
+  double wakeAt = Time::time() + wait.seconds;
+  return {[wakeAt] { return Time::time() >= wakeAt; }};
+}
+
+Routine::promise_type::ConditionAwaiter Routine::promise_type::await_transform(NextFrame) {
+  auto frame = Time::frameCount();
+  return {[frame] { return Time::frameCount() > frame; }};
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+void Routine::begin() {
+  if (handle_ && !handle_.done()) handle_.resume();
+}
+
+bool Routine::tick() {
+  if (done()) return false;
+  auto& ready = handle_.promise().ready;
+  if (ready && !ready()) return true;
+  ready = nullptr;
+  handle_.resume();
+  return !handle_.done();
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "platform/core/time.h"
+
+namespace engine {
+
+void Time::beginFrame(double unscaledDelta) {
+  delta_ = unscaledDelta;
+  unscaledTime_ += unscaledDelta;
+  time_ += unscaledDelta * timeScale;
+  ++frame_;
+}
+
+void Time::reset() {
+  timeScale = 1.0;
+  delta_ = time_ = unscaledTime_ = 0;
+  frame_ = 0;
+}
+
+}  // namespace engine

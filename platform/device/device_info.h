@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What the game knows about the device it runs on. The defaults are those of a desktop that
+// tells nothing about itself.
+struct DeviceInfo {
+  std::string systemLanguage = "English";  // English name of the language: "Spanish", "French"
+  int screenWidth = 540, screenHeight = 1170;
+  int graphicsMemoryMB = 1024;  // Linux has no general way to ask; a mid-range card's memory
+  int processorCount = 0;
+  int processorFrequencyMHz = 0;  // 0 when unknown
+  int systemMemoryMB = 0;
+  std::string productName = "Desktop";
+  std::filesystem::path persistentDataPath;
+  std::string country = "00";               // two-letter code like "ES"; "00" when unknown
+  std::string displayLanguage = "English";  // the language's own name: "español", "English"
+};
+
+// The values of this Linux desktop: locale environment, /proc, /sys. The screen keeps its
+// defaults; the window sets the real size once it exists.
+DeviceInfo readDesktopDevice();
+
+// The data folder: $XDG_DATA_HOME/frente when that is an absolute path, else
+// HOME/.local/share/frente; the system's temporary folder when neither is known.
+std::filesystem::path desktopDataFolder(const char* xdgDataHome, const char* home);
+
+// Applies one `--device KEY=VALUE` of the command line. Keys: language (a language name or
+// code), screen (WxH), gpu_mb, cores, mhz, ram_mb, country (two letters), display_language.
+// Gives the error message, naming the key, when the text can't be applied; `info` is then
+// unchanged.
+std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_view keyValue);
+
+}  // namespace engine

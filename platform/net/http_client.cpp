@@ -1,0 +1,193 @@
+#include "platform/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+HttpClient* currentClient = nullptr;
+
+constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+
+// One running transfer; its address is handed to libcurl, so it stays put until completion.
+struct Transfer {
+  CURL* easy = nullptr;
+  std::shared_ptr<HttpRequest> request;
+  std::string body;
+  bool tooLarge = false;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  if (bytes > HttpClient::kMaxBodyBytes - transfer.body.size()) {
+    transfer.tooLarge = true;
+    return 0;  // makes libcurl abort the transfer
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+CURLcode configure(Transfer& transfer, const std::string& url, long timeoutMs) {
+  CURL* easy = transfer.easy;
+  const CURLcode results[] = {
+      curl_easy_setopt(easy, CURLOPT_URL, url.c_str()),
+      // Only web addresses, also after a redirect: never file:// or other schemes.
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
+      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L),
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs),
+      // Timeouts must not rely on signals: the game has other threads.
+      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
+      curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""),
+      curl_easy_setopt(easy, CURLOPT_USERAGENT, "frente"),
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody),
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer),
+      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer),
+  };
+  for (CURLcode code : results) {
+    if (code != CURLE_OK) return code;
+  }
+  return CURLE_OK;
+}
+
+std::string transportMessage(const Transfer& transfer, CURLcode code) {
+  if (transfer.tooLarge) {
+    return "response body larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
+  }
+  std::string message = curl_easy_strerror(code);
+  if (transfer.errorBuffer[0] != '\0') message += std::string(" (") + transfer.errorBuffer + ")";
+  return message;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+  CURLM* multi = nullptr;
+  long timeoutMs = 0;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+
+  void drop(Transfer& transfer) {
+    curl_multi_remove_handle(multi, transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+  }
+};
+
+HttpClient::HttpClient(double timeoutSeconds) : impl_(std::make_unique<Impl>()) {
+  // libcurl's global set-up is not thread-safe; do it once, before any transfer.
+  static std::once_flag globalInit;
+  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  impl_->multi = curl_multi_init();
+  if (timeoutSeconds > 0) {
+    double limit = std::min(timeoutSeconds, kLongestTimeoutSeconds);
+    impl_->timeoutMs = static_cast<long>(std::ceil(limit * 1000.0));
+  }
+}
+
+HttpClient::~HttpClient() {
+  for (auto& [easy, transfer] : impl_->transfers) {
+    impl_->drop(*transfer);
+    finish(*transfer->request, {}, 0, "request cancelled: the HTTP client was shut down", true);
+  }
+  if (impl_->multi) curl_multi_cleanup(impl_->multi);
+  if (currentClient == this) currentClient = nullptr;
+}
+
+std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
+  std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url)));
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = request;
+  transfer->easy = impl_->multi ? curl_easy_init() : nullptr;
+  if (!transfer->easy) {
+    finish(*request, {}, 0, "could not start the transfer", true);
+    return request;
+  }
+  CURLcode code = configure(*transfer, request->url(), impl_->timeoutMs);
+  if (code != CURLE_OK || curl_multi_add_handle(impl_->multi, transfer->easy) != CURLM_OK) {
+    curl_easy_cleanup(transfer->easy);
+    std::string reason = code != CURLE_OK ? curl_easy_strerror(code) : "not queued";
+    finish(*request, {}, 0, "could not start the transfer: " + reason, true);
+    return request;
+  }
+  CURL* easy = transfer->easy;
+  impl_->transfers.emplace(easy, std::move(transfer));
+  return request;
+}
+
+void HttpClient::pump() {
+  if (!impl_->multi) return;
+  int running = 0;
+  CURLMcode code = curl_multi_perform(impl_->multi, &running);
+  if (code != CURLM_OK) Log::write(std::string("http: ") + curl_multi_strerror(code));
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    auto found = impl_->transfers.find(message->easy_handle);
+    if (found == impl_->transfers.end()) continue;
+    Transfer& transfer = *found->second;
+    CURLcode result = message->data.result;  // message is invalid once the handle is removed
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    impl_->drop(transfer);
+    if (result == CURLE_OK) {
+      std::string error = status >= 400 ? "HTTP status " + std::to_string(status) : "";
+      finish(*transfer.request, std::move(transfer.body), status, std::move(error), false);
+    } else {
+      finish(*transfer.request, {}, status, transportMessage(transfer, result), true);
+    }
+    impl_->transfers.erase(found);
+  }
+}
+
+size_t HttpClient::pending() const {
+  return impl_->transfers.size();
+}
+
+HttpClient* HttpClient::current() {
+  return currentClient;
+}
+
+void HttpClient::bindCurrent(HttpClient* client) {
+  currentClient = client;
+}
+
+void HttpClient::finish(HttpRequest& request, std::string body, long status, std::string error,
+                        bool transportError) {
+  request.body_ = std::move(body);
+  request.status_ = status;
+  request.error_ = std::move(error);
+  request.transportError_ = transportError;
+  request.httpError_ = !transportError && status >= 400;
+  request.done_ = true;
+}
+
+std::string percentEncode(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(value.size());
+  for (char c : value) {
+    auto byte = static_cast<unsigned char>(c);
+    bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                      (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                      byte == '~';
+    if (unreserved) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0x0F];
+    }
+  }
+  return encoded;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "platform/store/prefs_listing.h"
+
+#include <string_view>
+
+namespace engine {
+namespace {
+
+void writeEscaped(std::ostream& out, std::string_view text) {
+  for (char c : text) {
+    switch (c) {
+      case '\\':
+        out << "\\\\";
+        break;
+      case '\t':
+        out << "\\t";
+        break;
+      case '\n':
+        out << "\\n";
+        break;
+      case '\r':
+        out << "\\r";
+        break;
+      default:
+        out << c;
+    }
+  }
+}
+
+}  // namespace
+
+void printPrefs(const PrefsStore& store, std::ostream& out) {
+  for (const PrefsStore::Entry& entry : store.entries()) {
+    writeEscaped(out, entry.key);
+    if (entry.isInt) {
+      out << "\tint\t" << entry.intValue << '\n';
+    } else {
+      out << "\tstring\t";
+      writeEscaped(out, entry.text);
+      out << '\n';
+    }
+  }
+}
+
+}  // namespace engine

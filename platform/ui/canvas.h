@@ -1,0 +1,84 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/rect_transform.h"
+#include "platform/core/resources.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+// The drawing surface of one frame: an SDL renderer (a window's or a software one) seen
+// through the canvas scaler. Layout works in canvas units of a phone-shaped reference size;
+// the canvas grows the short side so a resized window keeps everything in proportion.
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, Vector2 referenceSize);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Call when the output size changes; returns the canvas size in units.
+  Vector2 resize(int pixelWidth, int pixelHeight);
+  SDL_Renderer* renderer() const { return renderer_; }
+  float scale() const { return scale_; }
+  Vector2 size() const { return size_; }
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+
+  SDL_FRect toPixels(const Rect& r) const;
+  Vector2 toCanvas(float px, float py) const;
+
+  SDL_Texture* textureFor(const Sprite& sprite);
+
+  struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  // White text laid out in lines no wider than wrapWidth pixels (0: one line), cached.
+  TextImage text(Font& font, int pixels, std::string_view text, int wrapWidth, TextAnchor align);
+  // Size in pixels of what text() would draw.
+  SDL_Point measure(Font& font, int pixels, std::string_view text, int wrapWidth);
+
+  void pushClip(const Rect& r);
+  void popClip();
+  const SDL_Rect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
+  // Frees cached text nobody drew for a while.
+  void endFrame();
+
+ private:
+  std::vector<std::string> wrap(Font& font, int pixels, std::string_view text, int wrapWidth);
+
+  SDL_Renderer* renderer_;
+  Vector2 reference_;
+  Vector2 size_{};
+  float scale_ = 1;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+  std::map<std::string, SDL_Texture*, std::less<>> sprites_;
+  struct CachedText {
+    TextImage image;
+    uint64_t lastUsed;
+  };
+  std::map<std::string, CachedText, std::less<>> texts_;
+  uint64_t frame_ = 0;
+  std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "platform/ui/input_field.h"
+
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+namespace {
+
+bool continuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
+
+size_t characters(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += !continuation(c);
+  return n;
+}
+
+}  // namespace
+
+void InputField::setText(std::string text) {
+  text_ = std::move(text);
+  refresh();
+}
+
+void InputField::setFocused(bool focused) {
+  focused_ = focused;
+  blinkStart_ = Time::unscaledTime();
+  refresh();
+}
+
+void InputField::insert(std::string_view typed) {
+  size_t have = characters(text_);
+  size_t i = 0;
+  while (i < typed.size() && have < characterLimit) {
+    size_t len = 1;
+    while (i + len < typed.size() && continuation(static_cast<unsigned char>(typed[i + len])))
+      ++len;
+    if (typed[i] != '\n' && typed[i] != '\r') {
+      text_.append(typed.substr(i, len));
+      ++have;
+    }
+    i += len;
+  }
+  blinkStart_ = Time::unscaledTime();
+  refresh();
+}
+
+void InputField::backspace() {
+  if (text_.empty()) return;
+  size_t end = text_.size() - 1;
+  while (end > 0 && continuation(static_cast<unsigned char>(text_[end]))) --end;
+  text_.erase(end);
+  refresh();
+}
+
+void InputField::submit() {
+  if (onSubmit) onSubmit(text_);
+}
+
+void InputField::refresh() {
+  bool caret = focused_ && std::fmod(Time::unscaledTime() - blinkStart_, 1.0) < 0.5;
+  if (textComponent) textComponent->text = text_ + (caret ? "|" : "");
+  if (placeholder) placeholder->SetActive(text_.empty() && !focused_);
+}
+
+void InputField::Update() {
+  refresh();
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/ui/ui_input.h"
+
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/input/gestures.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDragStart = 12;  // canvas units a finger moves before a press becomes a drag
+
+template <class T>
+T* upwards(GameObject* o) {
+  for (; o; o = o->parent())
+    if (auto* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+bool within(GameObject* o, GameObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// Objects may go away between two events (a row removed, a screen loaded).
+bool alive(World& world, const Component* c) {
+  if (!c) return false;
+  bool found = false;
+  world.forEachActive([&](GameObject& o) {
+    for (auto& own : o.components()) found |= own.get() == c;
+  });
+  return found;
+}
+
+void hitTest(GameObject& o, Vector2 p, const Rect* clip, GameObject*& hit) {
+  if (!o.activeSelf() || o.destroyed()) return;
+  const Rect& r = o.rect().worldRect;
+  bool inClip = !clip || clip->contains(p);
+  if (inClip && r.contains(p)) {
+    for (auto& c : o.components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && g->enabled && g->raycastTarget) hit = &o;
+    }
+  }
+  Rect maskRect;
+  const Rect* childClip = clip;
+  if (o.GetComponent<RectMask>()) {
+    maskRect = r;
+    childClip = &maskRect;
+    if (clip && !clip->contains(p)) return;
+  }
+  for (auto& child : o.children()) hitTest(*child, p, childClip, hit);
+}
+
+}  // namespace
+
+GameObject* UiInput::raycast(Vector2 point) const {
+  GameObject* hit = nullptr;
+  for (GameObject* root : {&world_.sceneRoot(), &world_.persistentRoot()})
+    for (auto& child : root->children()) hitTest(*child, point, nullptr, hit);
+  return hit;
+}
+
+void UiInput::forget() {
+  pressed_ = nullptr;
+  scroller_ = nullptr;
+  focused_ = nullptr;
+  dragging_ = false;
+}
+
+void UiInput::pointer(const PointerEvent& e) {
+  if (!alive(world_, pressed_)) pressed_ = nullptr;
+  if (!alive(world_, scroller_)) scroller_ = nullptr;
+  if (!alive(world_, focused_)) focused_ = nullptr;
+  using Phase = PointerEvent::Phase;
+  if (e.phase == Phase::Down) {
+    GameObject* hit = raycast(e.position);
+    pressed_ = upwards<Button>(hit);
+    scroller_ = upwards<ScrollRect>(hit);
+    dragging_ = false;
+    downAt_ = e.position;
+    if (pressed_) pressed_->setHeld(true);
+    InputField* field = upwards<InputField>(hit);
+    if (focused_ && focused_ != field) focused_->setFocused(false);
+    focused_ = field;
+    if (focused_) focused_->setFocused(true);
+    Gestures::dispatch(e, hit);
+    return;
+  }
+  Gestures::dispatch(e, nullptr);
+  float moved = std::hypot(e.position.x - downAt_.x, e.position.y - downAt_.y);
+  if (scroller_ && !dragging_ && moved > kDragStart) {
+    dragging_ = true;
+    scroller_->beginDrag(e.position);
+    if (pressed_) pressed_->setHeld(false);
+    pressed_ = nullptr;
+  }
+  if (dragging_ && scroller_) scroller_->drag(e.position);
+  if (e.phase == Phase::Up) {
+    if (dragging_ && scroller_) scroller_->endDrag();
+    if (pressed_) {
+      pressed_->setHeld(false);
+      if (within(raycast(e.position), &pressed_->gameObject())) pressed_->Press();
+    }
+    pressed_ = nullptr;
+    scroller_ = nullptr;
+    dragging_ = false;
+  }
+}
+
+void UiInput::text(std::string_view typed) {
+  if (!alive(world_, focused_)) focused_ = nullptr;
+  if (focused_) focused_->insert(typed);
+}
+
+void UiInput::backspace() {
+  if (!alive(world_, focused_)) focused_ = nullptr;
+  if (focused_) focused_->backspace();
+}
+
+void UiInput::submit() {
+  if (!alive(world_, focused_)) focused_ = nullptr;
+  if (focused_) focused_->submit();
+}
+
+void UiInput::scroll(Vector2 at, float units) {
+  if (auto* s = upwards<ScrollRect>(raycast(at))) s->scrollBy(units);
+}
+
+}  // namespace engine

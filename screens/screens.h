@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace frente {
+
+// Every screen the game loads by name.
+void registerScreens(engine::World& world);
+// The unnamed start-up screen the game opens with.
+void buildStartupScreen(engine::World& world);
+
+// Layouts, one per screen.
+void buildSplashScreen(engine::World& world);
+void buildRoundScreen(engine::World& world);
+
+}  // namespace frente

@@ -1,0 +1,76 @@
+#include "screens/widgets.h"
+
+#include "platform/core/resources.h"
+#include "shell/localizar_texto_general.h"
+#include "shell/look.h"
+
+namespace frente::widgets {
+
+GameObject& place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 size) {
+  o.rect().anchor(anchor, position, size);
+  return o;
+}
+
+GameObject& fill(GameObject& o, float left, float bottom, float right, float top) {
+  o.rect().stretch(left, bottom, right, top);
+  return o;
+}
+
+engine::Image& panel(GameObject& o, Color colour) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.sprite = engine::Resources::sprite("UI/rounded");
+  image.sliced = true;
+  image.sliceBorder = 44;
+  image.color = colour;
+  return image;
+}
+
+engine::Image& plate(GameObject& o, Color colour) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.color = colour;
+  return image;
+}
+
+engine::Image& icon(GameObject& o, const char* sprite, Color colour) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.sprite = engine::Resources::sprite(sprite);
+  image.preserveAspect = true;
+  image.color = colour;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Text& label(GameObject& o, std::string text, float size, Color colour,
+                    engine::TextAnchor align) {
+  auto& t = o.AddComponent<engine::Text>();
+  t.text = std::move(text);
+  t.font = engine::Resources::font(look::kFont);
+  t.fontSize = size;
+  t.color = colour;
+  t.alignment = align;
+  t.bestFit = true;
+  t.minSize = size * 0.5f;
+  return t;
+}
+
+engine::Text& localLabel(GameObject& o, std::string english, std::string spanish, float size,
+                         Color colour, engine::TextAnchor align) {
+  auto& t = label(o, english, size, colour, align);
+  auto& local = o.AddComponent<LocalizarTextoGeneral>();
+  local.EN_texto = std::move(english);
+  local.ES_texto = std::move(spanish);
+  return t;
+}
+
+engine::Button& textButton(GameObject& parent, std::string name, std::string english,
+                           std::string spanish, Color colour, std::function<void()> action) {
+  GameObject& o = parent.createChild(std::move(name));
+  panel(o, colour);
+  auto& button = o.AddComponent<engine::Button>();
+  button.onClick.AddListener(std::move(action));
+  GameObject& caption = fill(o.createChild("Text"), 16, 6, 16, 6);
+  localLabel(caption, std::move(english), std::move(spanish), 34, look::kPanelDark);
+  return button;
+}
+
+}  // namespace frente::widgets

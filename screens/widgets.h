@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+// Small builders the screen layouts share, so every screen has the same look.
+namespace frente::widgets {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+// Anchor points for place().
+inline constexpr Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
+inline constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+// Sits at `anchor` of its parent (also its pivot), offset by `position`, of `size` units.
+GameObject& place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size);
+// Fills its parent, less the margins.
+GameObject& fill(GameObject& object, float left = 0, float bottom = 0, float right = 0,
+                 float top = 0);
+
+engine::Image& panel(GameObject& object, Color colour);  // rounded corners
+engine::Image& plate(GameObject& object, Color colour);  // square corners
+engine::Image& icon(GameObject& object, const char* sprite, Color colour = Color::white());
+engine::Text& label(GameObject& object, std::string text, float size, Color colour,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// A label that shows `english` or `spanish` by the stored language.
+engine::Text& localLabel(GameObject& object, std::string english, std::string spanish, float size,
+                         Color colour, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+// A rounded button named after its action, with a localised caption.
+engine::Button& textButton(GameObject& parent, std::string name, std::string english,
+                           std::string spanish, Color colour, std::function<void()> action);
+
+}  // namespace frente::widgets

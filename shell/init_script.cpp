@@ -1,0 +1,84 @@
+#include "shell/init_script.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/device/current_device.h"
+#include "platform/media/permissions.h"
+#include "platform/store/player_prefs.h"
+#include "shell/keys.h"
+
+namespace frente {
+
+using engine::PlayerPrefs;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Only a video of ours, in the data folder, is ever deleted: the stored path is not trusted to
+// point anywhere else.
+void deleteLeftoverVideo(const std::string& stored) {
+  if (stored == "0" || stored.empty()) return;
+  fs::path file(stored);
+  fs::path folder = fs::weakly_canonical(engine::Device::info().persistentDataPath);
+  std::error_code ec;
+  fs::path target = fs::weakly_canonical(file, ec);
+  auto rel = target.lexically_relative(folder);
+  if (ec || rel.empty() || *rel.begin() == ".." || rel.is_absolute()) {
+    engine::Log::write("Error deleting " + stored + ": not a video of this game");
+    return;
+  }
+  if (!fs::exists(file.parent_path(), ec)) {
+    engine::Log::write("Error deleting Could not find a part of the path '" + stored + "'.");
+    return;
+  }
+  fs::remove(file, ec);
+  if (ec) engine::Log::write("Error deleting " + ec.message());
+}
+
+}  // namespace
+
+int initScript::qualityClass(int graphicsMB, int cores, int mhz, int systemMB) {
+  if (graphicsMB < 1024) return 360;
+  if (static_cast<long long>(cores) * mhz < 12001) return 360;
+  if (systemMB < 3001) return 480;
+  if (graphicsMB < 1025) return 480;
+  return 540;
+}
+
+void initScript::Start() {
+  const engine::DeviceInfo& device = engine::Device::info();
+  PlayerPrefs::SetInt(keys::VideoVisto, 0);
+  PlayerPrefs::SetString(keys::categorias, "1");
+  PlayerPrefs::Save();
+
+  if (PlayerPrefs::GetInt(keys::DeviceLanguage, -1) == -1) {
+    PlayerPrefs::SetInt(keys::DeviceLanguage, device.systemLanguage == "Spanish" ? 1 : 0);
+    PlayerPrefs::Save();
+  }
+
+  engine::Permissions::request(engine::Permission::Microphone);
+  engine::Permissions::request(engine::Permission::Camera);
+
+  PlayerPrefs::SetInt(keys::Landscape, device.screenWidth > device.screenHeight ? 1 : 0);
+  PlayerPrefs::Save();
+
+  PlayerPrefs::SetInt(keys::CalidadMaxima,
+                      qualityClass(device.graphicsMemoryMB, device.processorCount,
+                                   device.processorFrequencyMHz, device.systemMemoryMB));
+  PlayerPrefs::Save();
+
+  if (PlayerPrefs::GetInt(keys::borrar, 0) == 1) {
+    PlayerPrefs::SetInt(keys::borrar, 0);
+    PlayerPrefs::Save();
+    deleteLeftoverVideo(PlayerPrefs::GetString(keys::borrarRuta, "0"));
+  }
+
+  gameObject().world().LoadScene(screens::Splash);
+}
+
+}  // namespace frente

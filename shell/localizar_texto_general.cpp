@@ -1,0 +1,14 @@
+#include "shell/localizar_texto_general.h"
+
+#include "platform/store/player_prefs.h"
+#include "platform/ui/text.h"
+#include "shell/keys.h"
+
+namespace frente {
+
+void LocalizarTextoGeneral::Awake() {
+  if (auto* label = GetComponent<engine::Text>())
+    label->text = engine::PlayerPrefs::GetInt(keys::DeviceLanguage, 0) == 1 ? ES_texto : EN_texto;
+}
+
+}  // namespace frente

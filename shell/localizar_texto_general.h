@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace frente {
+
+// Gives the text label on its object the English or the Spanish text, by the stored language,
+// when its screen is created.
+class LocalizarTextoGeneral : public engine::Component {
+ public:
+  std::string EN_texto;
+  std::string ES_texto;
+  void Awake() override;
+};
+
+}  // namespace frente

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/net/http_client.h"
+#include "platform/net/json_reader.h"
+#include "tests/net/pump_until_done.h"
+#include "tests/net/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::JsonNode;
+using testing::HasSubstr;
+
+#ifdef FRENTE_MAKER_SERVER
+constexpr const char* kMakerServer = FRENTE_MAKER_SERVER;
+#else
+constexpr const char* kMakerServer = nullptr;
+#endif
+
+// The built frente-maker-server, run as a child process and stopped (by its pid) at the end.
+class MakerServer {
+ public:
+  explicit MakerServer(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), kMakerServer);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (posix_spawn(&pid_, kMakerServer, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    stdout_ = out[0];
+  }
+
+  ~MakerServer() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (stdout_ >= 0) close(stdout_);
+  }
+
+  // The first line the server prints, or none when it ends or stays silent.
+  std::optional<std::string> firstLine() {
+    std::string line;
+    char c = 0;
+    while (true) {
+      pollfd ready{stdout_, POLLIN, 0};
+      if (poll(&ready, 1, 10000) <= 0 || read(stdout_, &c, 1) != 1) return std::nullopt;
+      if (c == '\n') return line;
+      line += c;
+    }
+  }
+
+  // The port from "listening on 127.0.0.1:PORT", or -1.
+  int port() {
+    const std::string prefix = "listening on 127.0.0.1:";
+    std::optional<std::string> line = firstLine();
+    if (!line || line->rfind(prefix, 0) != 0) return -1;
+    return std::stoi(line->substr(prefix.size()));
+  }
+
+  int exitCode() {
+    int status = 0;
+    if (waitpid(pid_, &status, 0) != pid_) return -1;
+    exited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int stdout_ = -1;
+  bool exited_ = false;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class MakerServerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kMakerServer) GTEST_SKIP() << "FRENTE_MAKER_SERVER is not defined for this build";
+  }
+
+  std::shared_ptr<HttpRequest> fetch(int port, const std::string& target) {
+    std::shared_ptr<HttpRequest> request =
+        client.get("http://127.0.0.1:" + std::to_string(port) + target);
+    nettest::pumpUntilDone(client, *request);
+    return request;
+  }
+
+  nettest::TempDir dir;
+  HttpClient client;
+};
+
+TEST_F(MakerServerTest, ServesTheConfigurationInBracketsReReadOnEveryRequest) {
+  auto config = dir.write("app_config.json", "{\"tiempo_entre_inter\": 45}\n");
+  auto log = dir.path() / "requests.log";
+  MakerServer server({"--port", "0", "--app-config", config.string(), "--log", log.string()});
+  int port = server.port();
+  ASSERT_GT(port, 0);
+
+  auto first = fetch(port, "/get_app_cliente?id=7&version=1.2&user=admin");
+  ASSERT_TRUE(first->isDone());
+  EXPECT_EQ(first->status(), 200);
+  EXPECT_EQ(first->text(), "[{\"tiempo_entre_inter\": 45}]");
+
+  dir.write("app_config.json", "{\"tiempo_entre_inter\": 90}");
+  EXPECT_EQ(fetch(port, "/get_app_cliente?id=7")->text(), "[{\"tiempo_entre_inter\": 90}]");
+
+  auto unknown = fetch(port, "/no_such_route");
+  EXPECT_TRUE(unknown->httpError());
+  EXPECT_EQ(unknown->status(), 404);
+
+  std::string logged = readFile(log);
+  EXPECT_THAT(logged, HasSubstr("GET /get_app_cliente?id=7&version=1.2&user=admin 200"));
+  EXPECT_THAT(logged, HasSubstr("GET /no_such_route 404"));
+}
+
+// What the game does with the answer: drop the brackets, parse, read every placement.
+TEST_F(MakerServerTest, SampleConfigurationReadsAsTheGameReadsIt) {
+  MakerServer server(
+      {"--port", "0", "--app-config", FRENTE_SOURCE_DIR "/tools/maker-server/app_config.json"});
+  int port = server.port();
+  ASSERT_GT(port, 0);
+  auto answer = fetch(port, "/get_app_cliente?id=1&version=1&user=admin");
+  ASSERT_EQ(answer->status(), 200);
+  const std::string& body = answer->text();
+  ASSERT_GE(body.size(), 2u);
+
+  JsonNode root = JsonNode::parse(std::string_view(body).substr(1, body.size() - 2));
+  EXPECT_GT(root.get("tiempo_entre_inter", 60).integer(), 0);
+  ASSERT_TRUE(root.find("tiempo_entre_inters"));
+  EXPECT_TRUE(root.find("tiempo_entre_inters")->integerList());
+  ASSERT_TRUE(root.find("categories"));
+  EXPECT_TRUE(root.find("categories")->textList());
+  ASSERT_TRUE(root.find("ubicaciones"));
+  std::vector<JsonNode> placements = root.find("ubicaciones")->children();
+  ASSERT_FALSE(placements.empty());
+
+  const std::vector<std::string> kinds = {"banner", "interstitial", "incentivado", "nativo"};
+  const std::vector<std::string> networks = {"Admob", "Facebook", "Vantor", "Nuestra"};
+  for (const JsonNode& placement : placements) {
+    std::string id = placement.get("id_ubicacion", "").text().value_or("");
+    SCOPED_TRACE(id);
+    EXPECT_GE(JsonNode(id.substr(id.rfind('-') + 1)).integer(), 1);
+    std::string kind = placement.get("nombre_ubicacion", "").text().value_or("");
+    std::transform(kind.begin(), kind.end(), kind.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_THAT(kinds, testing::Contains(kind));
+    EXPECT_NO_THROW(placement.get("resolucion_ubicacion", "0x0px").resolution());
+    ASSERT_TRUE(placement.find("orden_redes"));
+    auto order = placement.find("orden_redes")->textList();
+    ASSERT_TRUE(order);
+    for (const engine::JsonText& key : *order) EXPECT_THAT(networks, testing::Contains(key));
+  }
+}
+
+TEST_F(MakerServerTest, BadCommandLinesStopWithUsage) {
+  auto config = dir.write("app_config.json", "{}");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--app-config", config.string()},
+      {"--port", "http", "--app-config", config.string()},
+      {"--port", "70000", "--app-config", config.string()},
+      {"--port", "0"},
+      {"--port", "0", "--app-config", (dir.path() / "absent.json").string()},
+      {"--port", "0", "--app-config", config.string(), "--verbose", "1"},
+  };
+  for (const auto& arguments : cases) {
+    MakerServer server(arguments);
+    EXPECT_EQ(server.exitCode(), 2) << testing::PrintToString(arguments);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sprite_folder.h"
+
+namespace make_art {
+
+// The 96 px button icons, white on transparent so the game can tint them: "UI/icon_back",
+// "UI/icon_replay", "UI/icon_close", "UI/icon_check", "UI/icon_plus", "UI/icon_trash" and
+// "UI/icon_play".
+void drawIcons(SpriteFolder& sprites);
+
+}  // namespace make_art

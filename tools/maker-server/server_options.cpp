@@ -1,0 +1,57 @@
+#include "server_options.h"
+
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+namespace maker {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: frente-maker-server --port N --app-config FILE [--log FILE]\n"
+    "  --port N           port on 127.0.0.1; 0 picks a free one\n"
+    "  --app-config FILE  configuration document served at /get_app_cliente\n"
+    "  --log FILE         request log (default: stderr)\n";
+
+std::optional<ServerOptions> fail(const std::string& reason) {
+  std::cerr << "frente-maker-server: " << reason << "\n" << kUsage;
+  return std::nullopt;
+}
+
+std::optional<int> parsePort(std::string_view text) {
+  int port = -1;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) {
+    return std::nullopt;
+  }
+  return port;
+}
+
+}  // namespace
+
+std::optional<ServerOptions> parseOptions(int argc, char** argv) {
+  ServerOptions options;
+  bool havePort = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view name = argv[i];
+    if (i + 1 >= argc) return fail("missing value after " + std::string(name));
+    std::string_view value = argv[++i];
+    if (name == "--port") {
+      std::optional<int> port = parsePort(value);
+      if (!port) return fail("not a port number: " + std::string(value));
+      options.port = *port;
+      havePort = true;
+    } else if (name == "--app-config") {
+      options.appConfigFile = value;
+    } else if (name == "--log") {
+      options.logFile = value;
+    } else {
+      return fail("unknown option " + std::string(name));
+    }
+  }
+  if (!havePort) return fail("--port is required");
+  if (options.appConfigFile.empty()) return fail("--app-config is required");
+  return options;
+}
+
+}  // namespace maker

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace maker {
+
+struct ServerOptions {
+  int port = 0;  // 0: any free port
+  std::string appConfigFile;
+  std::string logFile;  // empty: stderr
+};
+
+// Reads the command line; on a mistake writes the reason and the usage to stderr and gives none.
+std::optional<ServerOptions> parseOptions(int argc, char** argv);
+
+}  // namespace maker
