@@ -21,9 +21,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
-#include "platform/device/back_key.h"
 #include "platform/device/current_device.h"
-#include "platform/device/motion_sensor.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
@@ -73,14 +71,6 @@ class LogSinks {
   std::vector<int> ids_;
 };
 
-void resetClassState() {
-  ClassState::resetAll();
-  Time::reset();
-  MotionSensor::reset();
-  BackKey::reset();
-  WallClock::setSource(nullptr);
-}
-
 std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device, int fps,
                                      bool& demo) {
   if (!o.headless) {
@@ -106,7 +96,7 @@ AppRun::AppRun(Options options, DeviceInfo device)
     : options_(std::move(options)), device_(std::move(device)) {}
 
 int AppRun::run() {
-  resetClassState();
+  ClassState::resetAll();
   Random::seed(options_.seed ? *options_.seed : std::random_device{}());
 
   // Read the scenario before anything opens: a bad file is the player's typo, not a crash.

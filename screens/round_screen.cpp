@@ -122,7 +122,7 @@ void buildRoundPanel(GameObject& root, NameGenerator& round) {
 
 void buildCountdown(GameObject& root, NameGenerator& round) {
   GameObject& loading = fill(root.createChild("panelLoading"));
-  plate(loading, look::kPanelDark.withAlpha(0.93f));
+  plate(loading, look::kPanelDark);  // hides the first word until the round starts
   round.panelLoading = &loading;
   GameObject& title = place(loading.createChild("Title"), kCentre, {0, 300}, {480, 100});
   localLabel(title, "Get ready!", "¡Prepárate!", 72, look::kAccent);

@@ -34,6 +34,21 @@ int Sprite::height() const {
   return surface_->h;
 }
 
+bool Sprite::solidCentre(int border) const {
+  auto known = solid_.find(border);
+  if (known != solid_.end()) return known->second;
+  SDL_Surface* s = surface_;
+  bool solid = border * 2 < s->w && border * 2 < s->h;
+  for (int y = border; solid && y < s->h - border; ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = border; solid && x < s->w - border; ++x)
+      solid = row[x] == 0xFFFFFFFFu;  // ARGB8888 opaque white
+  }
+  solid_[border] = solid;
+  return solid;
+}
+
 Font::Font(std::string name, std::filesystem::path file)
     : name_(std::move(name)), file_(std::move(file)) {}
 

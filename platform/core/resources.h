@@ -23,10 +23,14 @@ class Sprite {
   SDL_Surface* surface() const { return surface_; }
   int width() const;
   int height() const;
+  // Whether everything inside a border of that many pixels is opaque white, so a tinted, sliced
+  // drawing can fill its middle instead of blending it.
+  bool solidCentre(int border) const;
 
  private:
   std::string path_;
   SDL_Surface* surface_;
+  mutable std::map<int, bool> solid_;
 };
 
 // A TrueType font from assets/fonts/<name>.ttf, opened at each pixel size on first use.

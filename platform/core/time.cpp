@@ -1,5 +1,7 @@
 #include "platform/core/time.h"
 
+#include "platform/core/class_state.h"
+
 namespace engine {
 
 void Time::beginFrame(double unscaledDelta) {
@@ -7,6 +9,10 @@ void Time::beginFrame(double unscaledDelta) {
   unscaledTime_ += unscaledDelta;
   time_ += unscaledDelta * timeScale;
   ++frame_;
+}
+
+namespace {
+const ClassState resetTime{[] { Time::reset(); }};
 }
 
 void Time::reset() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/class_state.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,8 @@ std::unique_ptr<Event<>>& event() {
   static std::unique_ptr<Event<>> e = std::make_unique<Event<>>();
   return e;
 }
+
+const ClassState resetKey{[] { BackKey::reset(); }};
 
 }  // namespace
 

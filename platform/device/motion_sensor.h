@@ -9,18 +9,10 @@ namespace engine {
 // (arrow keys on the desktop, the scenario in headless runs).
 class MotionSensor {
  public:
-  static void setEnabled(bool on) { enabled_ = on; }
-  static bool enabled() { return enabled_; }
-  static Vector3 gravity() { return enabled_ ? gravity_ : Vector3{}; }
-  static void setGravity(Vector3 g) { gravity_ = g; }
-  static void reset() {
-    enabled_ = false;
-    gravity_ = {};
-  }
-
- private:
-  static inline bool enabled_ = false;
-  static inline Vector3 gravity_{};
+  static void setEnabled(bool on);
+  static bool enabled();
+  static Vector3 gravity();
+  static void setGravity(Vector3 g);
 };
 
 }  // namespace engine

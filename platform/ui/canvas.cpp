@@ -8,15 +8,46 @@
 namespace engine {
 namespace {
 
-constexpr uint64_t kTextKeepFrames = 180;
+constexpr uint64_t kTextKeepFrames = 180;  // a few seconds unused, then a cached picture goes
 
-std::string textKey(const Font& font, int pixels, int wrapWidth, TextAnchor align,
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+std::string colourKey(Color c) {
+  return std::to_string(byte(c.r)) + ',' + std::to_string(byte(c.g)) + ',' +
+         std::to_string(byte(c.b)) + ',' + std::to_string(byte(c.a));
+}
+
+std::string textKey(const Font& font, int pixels, int wrapWidth, TextAnchor align, Color colour,
                     std::string_view text) {
   std::string key = font.name();
   key += '|' + std::to_string(pixels) + '|' + std::to_string(wrapWidth) + '|' +
-         std::to_string(static_cast<int>(align)) + '|';
+         std::to_string(static_cast<int>(align)) + '|' + colourKey(colour) + '|';
   key += text;
   return key;
+}
+
+// Multiplies every pixel of an ARGB8888 surface by the colour.
+void tintPixels(SDL_Surface* s, Color c) {
+  Uint32 k[4] = {byte(c.a), byte(c.r), byte(c.g), byte(c.b)};
+  if (k[0] == 255 && k[1] == 255 && k[2] == 255 && k[3] == 255) return;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      Uint32 a = ((p >> 24) * k[0] + 127) / 255, r = (((p >> 16) & 0xff) * k[1] + 127) / 255;
+      Uint32 g = (((p >> 8) & 0xff) * k[2] + 127) / 255, b = ((p & 0xff) * k[3] + 127) / 255;
+      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface, Color tint) {
+  tintPixels(surface, tint);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
 }
 
 int horizontal(TextAnchor a) {
@@ -29,8 +60,8 @@ Canvas::Canvas(SDL_Renderer* renderer, Vector2 referenceSize)
     : renderer_(renderer), reference_(referenceSize) {}
 
 Canvas::~Canvas() {
-  for (auto& [path, tex] : sprites_) SDL_DestroyTexture(tex);
-  for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.image.texture);
+  for (auto* cache : {&texts_, &scaled_})
+    for (auto& [key, cached] : *cache) SDL_DestroyTexture(cached.image.texture);
 }
 
 Vector2 Canvas::resize(int w, int h) {
@@ -50,15 +81,68 @@ Vector2 Canvas::toCanvas(float px, float py) const {
   return {px / scale_, (pixelHeight_ - py) / scale_};
 }
 
-SDL_Texture* Canvas::textureFor(const Sprite& sprite) {
-  auto it = sprites_.find(sprite.path());
-  if (it != sprites_.end()) return it->second;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, sprite.surface());
-  if (tex) {
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+namespace {
+
+// Stretches part of a sprite into part of the target, smoothly.
+void stretch(SDL_Surface* from, SDL_Rect src, SDL_Surface* to, SDL_Rect dst) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (src.w == dst.w && src.h == dst.h) {
+    SDL_BlitSurface(from, &src, to, &dst);
+    return;
   }
-  sprites_.emplace(sprite.path(), tex);
+  // Linear stretching wants an intermediate of the source rectangle's own.
+  SDL_Surface* piece =
+      SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (piece && out) {
+    SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(from, &src, piece, nullptr);
+    if (SDL_SoftStretchLinear(piece, nullptr, out, nullptr) != 0)
+      SDL_BlitScaled(piece, nullptr, out, nullptr);
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(out, nullptr, to, &dst);
+  }
+  SDL_FreeSurface(piece);
+  SDL_FreeSurface(out);
+}
+
+}  // namespace
+
+SDL_Texture* Canvas::spriteAt(const Sprite& sprite, int width, int height, Color tint, int border,
+                              int borderPixels) {
+  if (width <= 0 || height <= 0) return nullptr;
+  std::string key = sprite.path() + '|' + std::to_string(width) + 'x' + std::to_string(height) +
+                    '|' + std::to_string(border) + '|' + std::to_string(borderPixels) + '|' +
+                    colourKey(tint);
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image.texture;
+  }
+  SDL_Surface* src = sprite.surface();
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(src, &mode);
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+  if (border > 0) {
+    int b = std::min({borderPixels, width / 2, height / 2});
+    int sx[4] = {0, border, src->w - border, src->w};
+    int sy[4] = {0, border, src->h - border, src->h};
+    int dx[4] = {0, b, width - b, width};
+    int dy[4] = {0, b, height - b, height};
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col)
+        stretch(src, {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}, out,
+                {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+  } else {
+    stretch(src, {0, 0, src->w, src->h}, out, {0, 0, width, height});
+  }
+  SDL_SetSurfaceBlendMode(src, mode);
+  SDL_Texture* tex = toTexture(renderer_, out, tint);
+  SDL_FreeSurface(out);
+  scaled_.emplace(std::move(key), CachedText{{tex, width, height}, frame_});
   return tex;
 }
 
@@ -117,8 +201,8 @@ SDL_Point Canvas::measure(Font& font, int pixels, std::string_view text, int wra
 }
 
 Canvas::TextImage Canvas::text(Font& font, int pixels, std::string_view text, int wrapWidth,
-                               TextAnchor align) {
-  std::string key = textKey(font, pixels, wrapWidth, align, text);
+                               TextAnchor align, Color colour) {
+  std::string key = textKey(font, pixels, wrapWidth, align, colour, text);
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.lastUsed = frame_;
@@ -145,11 +229,7 @@ Canvas::TextImage Canvas::text(Font& font, int pixels, std::string_view text, in
       SDL_BlitSurface(line, nullptr, sheet, &dst);
       SDL_FreeSurface(line);
     }
-    image.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
-    if (image.texture) {
-      SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-    }
+    image.texture = toTexture(renderer_, sheet, colour);
     image.width = size.x;
     image.height = size.y;
     SDL_FreeSurface(sheet);
@@ -178,12 +258,14 @@ void Canvas::popClip() {
 
 void Canvas::endFrame() {
   ++frame_;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-      SDL_DestroyTexture(it->second.image.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
+  for (auto* cache : {&texts_, &scaled_}) {
+    for (auto it = cache->begin(); it != cache->end();) {
+      if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+        SDL_DestroyTexture(it->second.image.texture);
+        it = cache->erase(it);
+      } else {
+        ++it;
+      }
     }
   }
 }

@@ -45,14 +45,19 @@ class Canvas {
   SDL_FRect toPixels(const Rect& r) const;
   Vector2 toCanvas(float px, float py) const;
 
-  SDL_Texture* textureFor(const Sprite& sprite);
+  // The sprite drawn at exactly width x height pixels in `tint` (corners of `border` sprite
+  // pixels kept at `borderPixels` when sliced), cached: the software renderer then only copies
+  // pixels, with no stretching or colour work per frame, which is what keeps a frame cheap.
+  SDL_Texture* spriteAt(const Sprite& sprite, int width, int height, Color tint, int border = 0,
+                        int borderPixels = 0);
 
   struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
-  // White text laid out in lines no wider than wrapWidth pixels (0: one line), cached.
-  TextImage text(Font& font, int pixels, std::string_view text, int wrapWidth, TextAnchor align);
+  // Text in `colour`, laid out in lines no wider than wrapWidth pixels (0: one line), cached.
+  TextImage text(Font& font, int pixels, std::string_view text, int wrapWidth, TextAnchor align,
+                 Color colour);
   // Size in pixels of what text() would draw.
   SDL_Point measure(Font& font, int pixels, std::string_view text, int wrapWidth);
 
@@ -71,12 +76,12 @@ class Canvas {
   Vector2 size_{};
   float scale_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
-  std::map<std::string, SDL_Texture*, std::less<>> sprites_;
   struct CachedText {
     TextImage image;
     uint64_t lastUsed;
   };
   std::map<std::string, CachedText, std::less<>> texts_;
+  std::map<std::string, CachedText, std::less<>> scaled_;
   uint64_t frame_ = 0;
   std::vector<SDL_Rect> clips_;
 };

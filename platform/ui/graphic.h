@@ -21,7 +21,4 @@ class Graphic : public Component {
   virtual void draw(Canvas& canvas, const Rect& rect) = 0;
 };
 
-// Sets an SDL texture's colour and alpha modulation from an engine colour.
-void applyColor(SDL_Texture* texture, Color color);
-
 }  // namespace engine

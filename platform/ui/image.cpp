@@ -6,21 +6,21 @@
 namespace engine {
 namespace {
 
-void drawSliced(Canvas& canvas, SDL_Texture* tex, const Sprite& sprite, SDL_FRect dst, int border,
-                float borderPixels) {
-  float b = std::min({borderPixels, dst.w / 2, dst.h / 2});
-  int sw = sprite.width(), sh = sprite.height();
-  int srcX[4] = {0, border, sw - border, sw};
-  int srcY[4] = {0, border, sh - border, sh};
-  float dstX[4] = {dst.x, dst.x + b, dst.x + dst.w - b, dst.x + dst.w};
-  float dstY[4] = {dst.y, dst.y + b, dst.y + dst.h - b, dst.y + dst.h};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      SDL_Rect s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-      SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-      if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(canvas.renderer(), tex, &s, &d);
-    }
-  }
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+void fill(SDL_Renderer* r, const SDL_Rect& rect, Color c) {
+  SDL_SetRenderDrawBlendMode(r, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_RenderFillRect(r, &rect);
+}
+
+// Whole pixels, so cached pictures are copied without stretching.
+SDL_Rect snap(const SDL_FRect& f) {
+  int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+  int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -31,20 +31,7 @@ void Image::draw(Canvas& canvas, const Rect& rect) {
   if (c.a <= 0) return;
   SDL_Renderer* r = canvas.renderer();
   if (!sprite) {
-    auto byte = [](float v) {
-      return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-    };
-    SDL_SetRenderDrawBlendMode(r, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    SDL_RenderFillRectF(r, &dst);
-    return;
-  }
-  SDL_Texture* tex = canvas.textureFor(*sprite);
-  if (!tex) return;
-  applyColor(tex, c);
-  if (sliced && sliceBorder > 0) {
-    float borderPixels = sliceBorder * borderScale * canvas.scale() * rectTransform().worldScale;
-    drawSliced(canvas, tex, *sprite, dst, sliceBorder, borderPixels);
+    fill(r, snap(dst), c);
     return;
   }
   if (preserveAspect && sprite->height() > 0 && dst.h > 0) {
@@ -59,11 +46,33 @@ void Image::draw(Canvas& canvas, const Rect& rect) {
       dst.h = h;
     }
   }
+  SDL_Rect px = snap(dst);
+  int border = sliced ? sliceBorder : 0;
+  int borderPixels = border
+                         ? static_cast<int>(std::lround(sliceBorder * borderScale * canvas.scale() *
+                                                        rectTransform().worldScale))
+                         : 0;
+  SDL_Texture* tex = canvas.spriteAt(*sprite, px.w, px.h, c, border, borderPixels);
+  if (!tex) return;
   float angle = rectTransform().localRotation;
+  int b = std::min({borderPixels, px.w / 2, px.h / 2});
+  if (angle == 0 && border && c.a >= 1 && b > 0 && sprite->solidCentre(border)) {
+    // Blend only the rounded rim; the solid middle is a plain fill, far cheaper in software.
+    SDL_Rect rim[4] = {{0, 0, px.w, b},
+                       {0, px.h - b, px.w, b},
+                       {0, b, b, px.h - 2 * b},
+                       {px.w - b, b, b, px.h - 2 * b}};
+    for (const SDL_Rect& part : rim) {
+      SDL_Rect to{px.x + part.x, px.y + part.y, part.w, part.h};
+      if (part.w > 0 && part.h > 0) SDL_RenderCopy(r, tex, &part, &to);
+    }
+    fill(r, {px.x + b, px.y + b, px.w - 2 * b, px.h - 2 * b}, c);
+    return;
+  }
   if (angle != 0)
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(r, tex, nullptr, &px, -angle, nullptr, SDL_FLIP_NONE);
   else
-    SDL_RenderCopyF(r, tex, nullptr, &dst);
+    SDL_RenderCopy(r, tex, nullptr, &px);
 }
 
 }  // namespace engine

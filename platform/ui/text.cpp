@@ -5,14 +5,6 @@
 
 namespace engine {
 
-void applyColor(SDL_Texture* texture, Color c) {
-  auto byte = [](float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-  };
-  SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(texture, byte(c.a));
-}
-
 void Text::draw(Canvas& canvas, const Rect& rect) {
   if (!font || text.empty()) return;
   SDL_FRect px = canvas.toPixels(rect);
@@ -43,7 +35,7 @@ void Text::draw(Canvas& canvas, const Rect& rect) {
     pixels = fittedPixels_;
   }
   shownSize_ = pixels / unitToPixel;
-  Canvas::TextImage image = canvas.text(*font, pixels, text, wrapWidth, alignment);
+  Canvas::TextImage image = canvas.text(*font, pixels, text, wrapWidth, alignment, finalColor());
   if (!image.texture) return;
   int column = static_cast<int>(alignment) % 3;
   int row = static_cast<int>(alignment) / 3;
@@ -51,7 +43,6 @@ void Text::draw(Canvas& canvas, const Rect& rect) {
   float y = px.y + (row == 0 ? 0 : row == 1 ? (px.h - image.height) / 2 : px.h - image.height);
   SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(image.width),
                 static_cast<float>(image.height)};
-  applyColor(image.texture, finalColor());
   float angle = rectTransform().localRotation;
   if (angle != 0) {
     // Turn about the rectangle's centre, as the picture of a turned sign would.

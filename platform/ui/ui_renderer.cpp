@@ -5,7 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 
 namespace engine {
@@ -18,8 +18,20 @@ bool outside(const Canvas& canvas, const SDL_FRect& px) {
   return px.x > cx + cw || px.y > cy + ch || px.x + px.w < cx || px.y + px.h < cy;
 }
 
-void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& canvas) {
-  if (!object.activeSelf() || object.destroyed()) return;
+bool covers(const Rect& a, const Rect& b) {
+  return a.x <= b.x && a.y <= b.y && a.x + a.width >= b.x + b.width &&
+         a.y + a.height >= b.y + b.height;
+}
+
+// A plain opaque plate hides whatever its parent drew before it.
+bool opaquePlate(GameObject& object) {
+  if (!object.activeSelf() || object.destroyed() || object.rect().localRotation != 0) return false;
+  auto* image = object.GetComponent<Image>();
+  return image && image->enabled && !image->sprite && image->finalColor().a >= 1;
+}
+
+// Sets the object's world rectangle from its parent's pivot and scale; gives its own pivot.
+Vector2 layOut(GameObject& object, Vector2 parentPivot, float parentScale) {
   for (auto& c : object.components())
     if (auto* fitter = dynamic_cast<AspectRatioFitter*>(c.get())) fitter->apply();
   RectTransform& rt = object.rect();
@@ -30,37 +42,85 @@ void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& c
   rt.worldRect = {pivot.x + own.x * scale, pivot.y + own.y * scale, own.width * scale,
                   own.height * scale};
   rt.worldScale = scale;
+  return pivot;
+}
 
-  bool visible = !outside(canvas, canvas.toPixels(rt.worldRect));
+// The background is cleared just before the first thing is drawn, unless that first thing is an
+// opaque plate over the whole screen: filling the screen twice is a real cost in software.
+struct Background {
+  Color colour;
+  bool pending = true;
+};
+Background* background = nullptr;
+
+void clearUnder(GameObject& object, Canvas& canvas) {
+  if (!background || !background->pending) return;
+  background->pending = false;
+  Rect screen{0, 0, canvas.size().x, canvas.size().y};
+  if (opaquePlate(object) && covers(object.rect().worldRect, screen)) return;
+  Color c = background->colour;
+  SDL_Renderer* r = canvas.renderer();
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(std::lround(c.r * 255)),
+                         static_cast<Uint8>(std::lround(c.g * 255)),
+                         static_cast<Uint8>(std::lround(c.b * 255)), 255);
+  SDL_RenderClear(r);
+}
+
+void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& canvas, bool draw);
+
+void visitChildren(GameObject& object, Vector2 pivot, Canvas& canvas, bool draw) {
+  const auto& children = object.children();
+  float scale = object.rect().worldScale;
+  // Children under an opaque plate that covers them all are laid out (touches still need their
+  // rectangles) but not drawn.
+  size_t firstDrawn = 0;
+  for (size_t i = children.size(); draw && i-- > 0;) {
+    GameObject& child = *children[i];
+    if (!opaquePlate(child)) continue;
+    layOut(child, pivot, scale);
+    if (covers(child.rect().worldRect, object.rect().worldRect)) {
+      firstDrawn = i;
+      break;
+    }
+  }
+  for (size_t i = 0; i < children.size(); ++i)
+    visit(*children[i], pivot, scale, canvas, draw && i >= firstDrawn);
+}
+
+void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& canvas, bool draw) {
+  if (!object.activeSelf() || object.destroyed()) return;
+  Vector2 pivot = layOut(object, parentPivot, parentScale);
+  const Rect& world = object.rect().worldRect;
+  bool visible = draw && !outside(canvas, canvas.toPixels(world));
   bool masks = false;
   for (auto& c : object.components()) {
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      if (visible && g->enabled) g->draw(canvas, rt.worldRect);
+      if (!visible || !g->enabled) continue;
+      clearUnder(object, canvas);
+      g->draw(canvas, world);
     } else if (dynamic_cast<RectMask*>(c.get())) {
       masks = true;
     }
   }
-  if (masks) canvas.pushClip(rt.worldRect);
-  for (size_t i = 0; i < object.children().size(); ++i)
-    visit(*object.children()[i], pivot, scale, canvas);
+  if (masks) canvas.pushClip(world);
+  visitChildren(object, pivot, canvas, draw);
   if (masks) canvas.popClip();
 }
 
 }  // namespace
 
-void layoutAndDraw(World& world, Canvas& canvas, Color background) {
-  SDL_Renderer* r = canvas.renderer();
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(std::lround(background.r * 255)),
-                         static_cast<Uint8>(std::lround(background.g * 255)),
-                         static_cast<Uint8>(std::lround(background.b * 255)), 255);
-  SDL_RenderClear(r);
+void layoutAndDraw(World& world, Canvas& canvas, Color colour) {
+  SDL_RenderSetClipRect(canvas.renderer(), nullptr);
+  Background frame{colour};
+  background = &frame;
   world.setCanvasSize(canvas.size());
   for (GameObject* root : {&world.sceneRoot(), &world.persistentRoot()}) {
     root->rect().worldRect = {0, 0, canvas.size().x, canvas.size().y};
-    for (size_t i = 0; i < root->children().size(); ++i)
-      visit(*root->children()[i], {0, 0}, 1, canvas);
+    root->rect().worldScale = 1;
+    visitChildren(*root, {0, 0}, canvas, true);
   }
+  clearUnder(world.sceneRoot(), canvas);  // nothing was drawn: the background alone
+  background = nullptr;
   canvas.endFrame();
 }
 

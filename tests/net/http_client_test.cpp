@@ -12,7 +12,7 @@
 #include "platform/core/routine.h"
 #include "tests/net/local_servers.h"
 #include "tests/net/pump_until_done.h"
-#include "tests/net/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
 
 // HTTPS must check certificates: a server whose certificate no authority signed is refused.
 TEST(HttpClientTls, UntrustedCertificateIsATransportError) {
-  nettest::TempDir dir;
+  frente_test::TempFolder dir;
   std::string key = (dir.path() / "key.pem").string();
   std::string cert = (dir.path() / "cert.pem").string();
   std::string make =

@@ -18,7 +18,7 @@
 #include "platform/net/http_client.h"
 #include "platform/net/json_reader.h"
 #include "tests/net/pump_until_done.h"
-#include "tests/net/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 
@@ -117,7 +117,7 @@ class MakerServerTest : public testing::Test {
     return request;
   }
 
-  nettest::TempDir dir;
+  frente_test::TempFolder dir;
   HttpClient client;
 };
 

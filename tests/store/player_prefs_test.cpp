@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/prefs_store.h"
-#include "tests/store/store_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-#include "tests/store/store_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

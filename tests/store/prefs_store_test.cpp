@@ -11,7 +11,8 @@
 #include <functional>
 #include <iterator>
 
-#include "tests/store/store_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,86 @@
+#include "tests/support/game_fixture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/backend/headless_backend.h"
+#include "platform/core/class_state.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "platform/device/current_device.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_renderer.h"
+#include "screens/screens.h"
+
+namespace frente_test {
+
+GameFixture::GameFixture(uint64_t seed, int width, int height) {
+  engine::ClassState::resetAll();
+  engine::Random::seed(seed);
+  SDL_Init(0);
+  TTF_Init();
+  store_ = std::make_unique<engine::PrefsStore>(data_.path() / "settings.db");
+  engine::PlayerPrefs::bind(store_.get());
+  engine::DeviceInfo device;
+  device.persistentDataPath = data_.path();
+  engine::Device::set(device);
+  backend_ = std::make_unique<engine::HeadlessBackend>(width, height, 60);
+  canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
+  canvas_->resize(width, height);
+  world_ = std::make_unique<engine::World>(canvas_->size());
+  ui_ = std::make_unique<engine::UiInput>(*world_);
+  frente::registerScreens(*world_);
+}
+
+GameFixture::~GameFixture() {
+  ui_.reset();
+  world_.reset();
+  canvas_.reset();
+  backend_.reset();
+  engine::PlayerPrefs::bind(nullptr);
+  engine::Resources::clear();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+void GameFixture::load(const std::string& screen) {
+  world_->LoadScene(screen);
+  world_->update();
+  ui_->forget();
+}
+
+void GameFixture::frame(double dt) {
+  engine::Time::beginFrame(dt);
+  world_->update();
+  engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
+}
+
+void GameFixture::runFor(double seconds, double dt) {
+  double end = engine::Time::unscaledTime() + seconds - 1e-9;
+  while (engine::Time::unscaledTime() < end) frame(dt);
+}
+
+void GameFixture::swipe(float dx, float dy, const std::string& from) {
+  engine::Vector2 start = canvas_->size() * 0.5f;
+  if (!from.empty()) {
+    const engine::Rect& r = world_->findActive(from)->rect().worldRect;
+    start = {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  using Phase = engine::PointerEvent::Phase;
+  double t = engine::Time::unscaledTime();
+  ui_->pointer({Phase::Down, 1, start, t});
+  ui_->pointer({Phase::Move, 1, start + engine::Vector2{dx / 2, dy / 2}, t + 0.05});
+  ui_->pointer({Phase::Up, 1, start + engine::Vector2{dx, dy}, t + 0.1});
+}
+
+bool GameFixture::tap(const std::string& name) {
+  engine::Button* found = nullptr;
+  world_->forEachActive([&](engine::GameObject& o) {
+    if (!found && o.name() == name) found = o.GetComponent<engine::Button>();
+  });
+  return found && found->Press();
+}
+
+}  // namespace frente_test

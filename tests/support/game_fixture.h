@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/world.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_input.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+class HeadlessBackend;
+}
+
+namespace frente_test {
+
+// A running game without the app shell: fresh class-level state, settings in a temporary data
+// folder, every screen registered, frames drawn by the software renderer so touches hit what
+// is on screen. Frames advance by a fixed step.
+class GameFixture {
+ public:
+  explicit GameFixture(uint64_t seed = 1, int width = 540, int height = 1170);
+  ~GameFixture();
+  GameFixture(const GameFixture&) = delete;
+  GameFixture& operator=(const GameFixture&) = delete;
+
+  engine::World& world() { return *world_; }
+  engine::UiInput& ui() { return *ui_; }
+  const std::filesystem::path& data() const { return data_.path(); }
+  LogCapture& log() { return log_; }
+
+  // Opens a screen by name, as a button would; the screen's Start runs on the next frame.
+  void load(const std::string& screen);
+  // One frame of `dt` seconds: time, update, draw.
+  void frame(double dt = 1.0 / 60);
+  // Frames until `seconds` more of game time have passed.
+  void runFor(double seconds, double dt = 1.0 / 60);
+  // A touch from the centre of the named element (or the screen) moving by dx, dy units.
+  void swipe(float dx, float dy, const std::string& from = "");
+  // Presses the first active button of that name; false when there is none or it is disabled.
+  bool tap(const std::string& name);
+
+ private:
+  TempFolder data_;
+  LogCapture log_;
+  std::unique_ptr<engine::PrefsStore> store_;
+  std::unique_ptr<engine::HeadlessBackend> backend_;
+  std::unique_ptr<engine::Canvas> canvas_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::UiInput> ui_;
+};
+
+}  // namespace frente_test
