@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "app/app_run.h"
+#include "platform/store/prefs_store.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using frente_test::runProgram;
+using frente_test::TempFolder;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  frente_test::ProgramResult play(const std::string& scenario,
+                                  std::vector<std::string> extra = {}) {
+    auto file = folder.write("scenario.txt", scenario);
+    std::vector<std::string> args{FRENTE_BINARY, "--scenario", file.string(), "--data",
+                                  (folder.path() / "data").string(), "--seed", "7"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runProgram(args);
+  }
+  TempFolder folder;
+};
+
+TEST_F(HeadlessRunTest, ARoundPlayedByScenarioLogsWithGameTimePrefixes) {
+  auto run = play(
+      "# into a round and one answer\n"
+      "0.5 tap startPressed\n"
+      "1.0 tap startGame\n"
+      "7.0 gravity 0 0 1\n"
+      "7.2 gravity 0 0 0\n"
+      "8.5 shot round.png\n"
+      "9 quit\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::regex prefixed(R"(^\d+\.\d{3} .*$)");
+  bool down = false;
+  for (const auto& line : lines(run.out)) {
+    EXPECT_TRUE(std::regex_match(line, prefixed)) << line;
+    down |= line.ends_with(" Down");
+  }
+  EXPECT_TRUE(down) << run.out;
+}
+
+TEST_F(HeadlessRunTest, StepsThatCannotBeCarriedOutAndBadInputEndClearly) {
+  struct Case {
+    std::string scenario;
+    std::vector<std::string> extra;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"0.5 tap noSuchButton\n", {}, 3, "no active button named 'noSuchButton'"},
+      {"0.5 tap startPressed\n0.2 quit\n", {}, 2, "time goes backwards"},
+      {"1 dance\n", {}, 2, "unknown verb 'dance'"},
+      {"1 quit\n", {"--device", "colour=blue"}, 2, "colour"},
+      {"1 quit\n", {"--fps", "0"}, 2, "--fps"},
+  };
+  for (const auto& c : cases) {
+    auto run = play(c.scenario, c.extra);
+    EXPECT_EQ(run.status, c.status) << c.scenario << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(HeadlessRunTest, PrefsListsEveryStoredSettingSortedByKey) {
+  ASSERT_EQ(play("1 quit\n", {"--device", "language=Spanish"}).status, 0);
+  auto run = runProgram({FRENTE_BINARY, "prefs", "--data", (folder.path() / "data").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto listed = lines(run.out);
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "DeviceLanguage\tint\t1"), listed.end());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "categorias\tstring\t1"), listed.end());
+}
+
+TEST_F(HeadlessRunTest, WordsPrintsTheListARoundWouldDrawFrom) {
+  auto data = folder.path() / "data";
+  std::filesystem::create_directories(data);
+  folder.write("data/list1.txt", "uno\r\ndos\r\ntres");
+  struct Case {
+    std::string lang, categories;
+    size_t count;
+    std::string first;
+  } cases[] = {{"en", "2,7", 245, "Afghanistan"},
+               {"es", "1", 50, "Venecia"},
+               {"en", "0,5", 53, "uno"}};
+  for (const auto& c : cases) {
+    auto run = runProgram({FRENTE_BINARY, "words", "--lang", c.lang, "--categories",
+                           c.categories, "--data", data.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto words = lines(run.out);
+    ASSERT_EQ(words.size(), c.count) << c.categories;
+    EXPECT_EQ(words.front(), c.first);
+  }
+}
+
+// Class-level state starts afresh with every run, so one process can play twice.
+TEST_F(HeadlessRunTest, RelaunchingInOneProcessStartsFresh) {
+  auto data = folder.path() / "data";
+  auto scenario = folder.write("relaunch.txt", "0.5 tap startPressed\n1.0 quit\n");
+  for (int launch = 0; launch < 2; ++launch) {
+    frente::Options options;
+    options.headless = true;
+    options.scenario = scenario;
+    options.dataDir = data;
+    options.seed = 3;
+    engine::DeviceInfo device;
+    EXPECT_EQ(frente::AppRun(options, device).run(), 0);
+  }
+  engine::PrefsStore store(data / "settings.db");
+  EXPECT_EQ(store.GetString("categorias", "?"), "1");
+  EXPECT_EQ(store.GetInt("VideoVisto", -1), 0);
+}
+
+}  // namespace
