@@ -25,8 +25,9 @@ class HeadlessRunTest : public ::testing::Test {
   frente_test::ProgramResult play(const std::string& scenario,
                                   std::vector<std::string> extra = {}) {
     auto file = folder.write("scenario.txt", scenario);
-    std::vector<std::string> args{FRENTE_BINARY, "--scenario", file.string(), "--data",
-                                  (folder.path() / "data").string(), "--seed", "7"};
+    std::vector<std::string> args{
+        FRENTE_BINARY, "--scenario", file.string(), "--data", (folder.path() / "data").string(),
+        "--seed",      "7"};
     args.insert(args.end(), extra.begin(), extra.end());
     return runProgram(args);
   }
@@ -90,12 +91,11 @@ TEST_F(HeadlessRunTest, WordsPrintsTheListARoundWouldDrawFrom) {
     std::string lang, categories;
     size_t count;
     std::string first;
-  } cases[] = {{"en", "2,7", 245, "Afghanistan"},
-               {"es", "1", 50, "Venecia"},
-               {"en", "0,5", 53, "uno"}};
+  } cases[] = {
+      {"en", "2,7", 245, "Afghanistan"}, {"es", "1", 50, "Venecia"}, {"en", "0,5", 53, "uno"}};
   for (const auto& c : cases) {
-    auto run = runProgram({FRENTE_BINARY, "words", "--lang", c.lang, "--categories",
-                           c.categories, "--data", data.string()});
+    auto run = runProgram({FRENTE_BINARY, "words", "--lang", c.lang, "--categories", c.categories,
+                           "--data", data.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     auto words = lines(run.out);
     ASSERT_EQ(words.size(), c.count) << c.categories;

@@ -18,11 +18,11 @@ TEST(QualityClass, FirstMatchingTestDecides) {
   struct Case {
     int gpu, cores, mhz, ram, expected;
   } cases[] = {
-      {512, 8, 3000, 8000, 360},    // little graphics memory
-      {2048, 4, 3000, 8000, 360},   // 12000 MHz of processor in all
-      {2048, 4, 3001, 8000, 540},   // just over
-      {2048, 8, 2000, 3000, 480},   // little system memory
-      {1024, 8, 2000, 4000, 480},   // exactly 1024 MB of graphics memory
+      {512, 8, 3000, 8000, 360},   // little graphics memory
+      {2048, 4, 3000, 8000, 360},  // 12000 MHz of processor in all
+      {2048, 4, 3001, 8000, 540},  // just over
+      {2048, 8, 2000, 3000, 480},  // little system memory
+      {1024, 8, 2000, 4000, 480},  // exactly 1024 MB of graphics memory
       {2048, 8, 2000, 4000, 540},
   };
   for (const auto& c : cases)
