@@ -8,7 +8,9 @@ namespace frente {
 
 void registerScreens(engine::World& world) {
   world.registerScene(screens::Splash, buildSplashScreen);
+  world.registerScene(screens::Categorias, buildCategoriesScreen);
   world.registerScene(screens::EscenaJuego, buildRoundScreen);
+  world.registerScene(screens::CrearLista, buildCreateListScreen);
 }
 
 void buildStartupScreen(engine::World& world) {

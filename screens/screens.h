@@ -14,5 +14,7 @@ void buildStartupScreen(engine::World& world);
 // Layouts, one per screen.
 void buildSplashScreen(engine::World& world);
 void buildRoundScreen(engine::World& world);
+void buildCategoriesScreen(engine::World& world);
+void buildCreateListScreen(engine::World& world);
 
 }  // namespace frente

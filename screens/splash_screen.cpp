@@ -2,8 +2,8 @@
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/dontdestroy.h"
+#include "shell/keys.h"
 #include "shell/look.h"
-#include "shell/scene_manager.h"
 
 namespace frente {
 
@@ -11,7 +11,6 @@ using namespace widgets;
 
 void buildSplashScreen(engine::World& world) {
   GameObject& root = fill(world.CreateObject("Menu"));
-  auto& scenes = root.AddComponent<sceneManager>();
 
   GameObject& title = place(root.createChild("Title"), kTop, {0, -250}, {480, 180});
   label(title, "frente", 150, look::kAccent);
@@ -29,8 +28,9 @@ void buildSplashScreen(engine::World& world) {
              "¡acertada!\nHacia arriba: paso.",
              30, look::kCream);
 
+  // Start opens the category screen, as the menu's start does.
   auto& start = textButton(root, "startPressed", "Play", "Jugar", look::kAccent,
-                           [&scenes] { scenes.startPressed(); });
+                           [&root] { root.world().LoadScene(screens::Categorias); });
   place(start.gameObject(), kBottom, {0, 170}, {360, 110});
 
   // Lives for the whole run: the place for overlays every screen shares.

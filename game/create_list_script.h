@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/prefab.h"
+#include "platform/core/resources.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace frente {
+
+class listObjectData;
+
+// The editor of the player's own word list: one row per word, each with a remove button. The
+// rows are read from list1.txt when the screen opens and the whole file is written again on
+// every add, next, back and reset; a removal is saved with the next of those.
+class createListScript : public engine::Component {
+ public:
+  // The editor opens at most this many rows, each of at most this many characters, from a file
+  // of at most this many bytes; a larger file opens empty. A list typed in the game stays far
+  // below; the caps only stop a broken or foreign file from freezing the screen. What goes past
+  // them is not kept at the next save; rows the player adds are never capped.
+  static constexpr size_t kMaxRows = 500;
+  static constexpr size_t kMaxWordCharacters = 100;
+  static constexpr uintmax_t kMaxFileBytes = 1 << 20;
+
+  std::shared_ptr<engine::Font> myNewFont;
+  std::vector<listObjectData*> listItems;
+  engine::GameObject* SpawnPoint = nullptr;
+  engine::Prefab item;
+  engine::GameObject* content = nullptr;
+  engine::InputField* input = nullptr;
+  std::string ruta;
+  float widthContent = 0;
+
+  void Awake() override;
+
+  void addItem();
+  void saveData();
+  void next();
+  void back();
+  void reset();
+
+ private:
+  void loadAll();
+  void createItem(const std::string& str);
+  void createItemRead(const std::string& str);
+  void refreshItems();
+  // A row for `word` at position `n`, its remove button bound; nullptr without a template.
+  listObjectData* buildRow(const std::string& word, size_t n);
+  void removeRow(int32_t position);
+  void clearRows();
+  void fitContent();
+};
+
+}  // namespace frente

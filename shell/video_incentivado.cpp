@@ -1,0 +1,7 @@
+#include "shell/video_incentivado.h"
+
+namespace frente {
+
+void videoIncentivado::VerVideo() {}
+
+}  // namespace frente
