@@ -41,20 +41,9 @@ void createListScript::Awake() {
 }
 
 void createListScript::loadAll() {
-  namespace fs = std::filesystem;
   std::vector<std::string> words;
   std::string error;
-  std::error_code ec;
-  fs::file_status status = fs::status(ruta, ec);
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
-    Log::write("Error al cargar fichero: " + ruta + " is not a regular file");
-  } else if (uintmax_t bytes = fs::is_regular_file(status) ? fs::file_size(ruta, ec) : 0;
-             !ec && bytes > kMaxFileBytes) {
-    Log::write("Error al cargar fichero: " + ruta + " holds " + std::to_string(bytes) +
-               " bytes, more than the " + std::to_string(kMaxFileBytes) + " the editor opens");
-  } else if (!readCustomList(ruta, words, error)) {
-    Log::write("Error al cargar fichero: " + error);
-  }
+  if (!readCustomList(ruta, words, error)) Log::write("Error al cargar fichero: " + error);
   if (words.size() > kMaxRows) {
     Log::write("Lista demasiado larga, se abren sus primeras " + std::to_string(kMaxRows) +
                " palabras de " + std::to_string(words.size()));

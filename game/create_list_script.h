@@ -21,13 +21,12 @@ class listObjectData;
 // every add, next, back and reset; a removal is saved with the next of those.
 class createListScript : public engine::Component {
  public:
-  // The editor opens at most this many rows, each of at most this many characters, from a file
-  // of at most this many bytes; a larger file opens empty. A list typed in the game stays far
-  // below; the caps only stop a broken or foreign file from freezing the screen. What goes past
-  // them is not kept at the next save; rows the player adds are never capped.
+  // The editor opens at most this many rows, each of at most this many characters (the file
+  // reader has its own cap on bytes). A list typed in the game stays far below; the caps only
+  // stop a broken or foreign file from freezing the screen. What goes past them is not kept at
+  // the next save; rows the player adds are never capped.
   static constexpr size_t kMaxRows = 500;
   static constexpr size_t kMaxWordCharacters = 100;
-  static constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
   std::shared_ptr<engine::Font> myNewFont;
   std::vector<listObjectData*> listItems;

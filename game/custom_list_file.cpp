@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/device/current_device.h"
 
@@ -48,16 +47,26 @@ std::string sanitizeUtf8(std::string_view s) {
 
 bool readCustomList(const std::filesystem::path& file, std::vector<std::string>& words,
                     std::string& error) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = file.string() + " is not a regular file";
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = std::string("Could not open ") + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(kMaxCustomListBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) {
     error = "Could not read " + file.string();
     return false;
   }
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  if (bytes.size() == kMaxCustomListBytes && in.peek() != std::char_traits<char>::eof())
+    bytes.erase(bytes.find_last_of("\r\n") + 1);  // keep whole lines only
   std::string_view rest(bytes);
   if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   while (!rest.empty()) {

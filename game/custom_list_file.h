@@ -12,7 +12,10 @@ namespace frente {
 std::filesystem::path customListPath();
 
 // Appends every line of the file to `words` (an empty line is an empty word; a final line
-// break adds none). False, with the error's text in `error`, when the file can't be read.
+// break adds none). False, with the error's text in `error`, when the file can't be read or is
+// not a plain file (a pipe or a device would never end). Only the first kMaxCustomListBytes
+// are read, up to the last whole line: a list typed by hand is never near that.
+inline constexpr size_t kMaxCustomListBytes = 4 << 20;
 bool readCustomList(const std::filesystem::path& file, std::vector<std::string>& words,
                     std::string& error);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/create_list_script.h"
+#include "game/custom_list_file.h"
 #include "game/list_object_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -150,7 +151,7 @@ TEST_F(ListEditorTest, BrokenOrHugeFilesOpenAndKeepWhatIsTypedNext) {
        {std::string(100, 'a')},
        1},
       {"too many lines", manyLines, {"w0", "w1"}, createListScript::kMaxRows},
-      {"a huge file", std::string(createListScript::kMaxFileBytes + 1, 'y'), {}, 0},
+      {"a huge one-line file", std::string(frente::kMaxCustomListBytes + 1, 'y'), {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
