@@ -97,6 +97,27 @@ std::shared_ptr<Font> Resources::font(std::string_view name) {
   return font;
 }
 
+std::shared_ptr<Font> Resources::fallbackFont() {
+  static const char* const candidates[] = {
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+      "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf",
+  };
+  auto& c = cache();
+  auto it = c.fonts.find(std::string_view("(fallback)"));
+  if (it != c.fonts.end()) return it->second;
+  std::shared_ptr<Font> font;
+  for (const char* path : candidates) {
+    if (std::filesystem::exists(path)) {
+      font = std::make_shared<Font>("(fallback)", path);
+      break;
+    }
+  }
+  c.fonts.emplace("(fallback)", font);
+  return font;
+}
+
 void Resources::setAssetDir(std::filesystem::path dir) {
   cache().dir = std::move(dir);
 }

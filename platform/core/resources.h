@@ -55,6 +55,8 @@ class Resources {
  public:
   static std::shared_ptr<Sprite> sprite(std::string_view path);
   static std::shared_ptr<Font> font(std::string_view name);
+  // A system font with wide coverage, for characters the game font lacks; empty if none.
+  static std::shared_ptr<Font> fallbackFont();
   static void setAssetDir(std::filesystem::path dir);
   static const std::filesystem::path& assetDir();
   // Drops everything loaded (fonts need TTF to still be open).

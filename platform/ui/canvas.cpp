@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include "platform/ui/text_line.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -149,12 +151,7 @@ SDL_Texture* Canvas::spriteAt(const Sprite& sprite, int width, int height, Color
 std::vector<std::string> Canvas::wrap(Font& font, int pixels, std::string_view text,
                                       int wrapWidth) {
   std::vector<std::string> lines;
-  TTF_Font* ttf = font.atSize(pixels);
-  auto width = [&](const std::string& s) {
-    int w = 0, h = 0;
-    if (ttf) TTF_SizeUTF8(ttf, s.c_str(), &w, &h);
-    return w;
-  };
+  auto width = [&](const std::string& s) { return lineWidth(font, pixels, s); };
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
@@ -192,11 +189,7 @@ SDL_Point Canvas::measure(Font& font, int pixels, std::string_view text, int wra
   if (!ttf) return {0, 0};
   int maxWidth = 0;
   auto lines = wrap(font, pixels, text, wrapWidth);
-  for (auto& line : lines) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(ttf, line.c_str(), &w, &h);
-    maxWidth = std::max(maxWidth, w);
-  }
+  for (auto& line : lines) maxWidth = std::max(maxWidth, lineWidth(font, pixels, line));
   return {maxWidth, static_cast<int>(lines.size()) * TTF_FontLineSkip(ttf)};
 }
 
@@ -218,8 +211,7 @@ Canvas::TextImage Canvas::text(Font& font, int pixels, std::string_view text, in
                                                         32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(sheet, nullptr, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].empty()) continue;
-      SDL_Surface* line = TTF_RenderUTF8_Blended(ttf, lines[i].c_str(), {255, 255, 255, 255});
+      SDL_Surface* line = renderLine(font, pixels, lines[i]);
       if (!line) continue;
       int x = 0;
       if (horizontal(align) == 1) x = (size.x - line->w) / 2;

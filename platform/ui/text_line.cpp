@@ -1,0 +1,76 @@
+#include "platform/ui/text_line.h"
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Run {
+  TTF_Font* font;
+  std::string text;
+};
+
+uint32_t decode(std::string_view s, size_t& i) {
+  auto c = static_cast<unsigned char>(s[i]);
+  size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+  uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+  for (size_t k = 1; k < len && i + k < s.size(); ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return cp;
+}
+
+std::vector<Run> runs(Font& font, int pixels, std::string_view line) {
+  TTF_Font* main = font.atSize(pixels);
+  std::shared_ptr<Font> fallback = Resources::fallbackFont();
+  TTF_Font* other = fallback ? fallback->atSize(pixels) : nullptr;
+  std::vector<Run> out;
+  for (size_t i = 0; i < line.size();) {
+    size_t start = i;
+    uint32_t cp = decode(line, i);
+    TTF_Font* use = main;
+    if (other && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(other, cp)) use = other;
+    if (out.empty() || out.back().font != use) out.push_back({use, ""});
+    out.back().text.append(line.substr(start, std::min(i, line.size()) - start));
+  }
+  return out;
+}
+
+}  // namespace
+
+int lineWidth(Font& font, int pixels, std::string_view line) {
+  int width = 0;
+  for (const Run& run : runs(font, pixels, line)) {
+    int w = 0, h = 0;
+    if (run.font && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) width += w;
+  }
+  return width;
+}
+
+SDL_Surface* renderLine(Font& font, int pixels, std::string_view line) {
+  TTF_Font* main = font.atSize(pixels);
+  if (!main || line.empty()) return nullptr;
+  std::vector<Run> pieces = runs(font, pixels, line);
+  int width = lineWidth(font, pixels, line);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), TTF_FontHeight(main), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  int x = 0;
+  for (const Run& run : pieces) {
+    SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), {255, 255, 255, 255});
+    if (!part) continue;
+    // Share the baseline with the game font.
+    SDL_Rect dst{x, TTF_FontAscent(main) - TTF_FontAscent(run.font), part->w, part->h};
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(part, nullptr, out, &dst);
+    x += part->w;
+    SDL_FreeSurface(part);
+  }
+  return out;
+}
+
+}  // namespace engine
