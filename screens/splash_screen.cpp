@@ -12,13 +12,13 @@ using namespace widgets;
 void buildSplashScreen(engine::World& world) {
   GameObject& root = fill(world.CreateObject("Menu"));
 
-  GameObject& title = place(root.createChild("Title"), kTop, {0, -250}, {480, 180});
+  GameObject& title = place(root.createChild("Title"), kTop, {0, -170}, {480, 180});
   label(title, "frente", 150, look::kAccent);
-  GameObject& tagline = place(root.createChild("Tagline"), kTop, {0, -420}, {460, 60});
+  GameObject& tagline = place(root.createChild("Tagline"), kTop, {0, -355}, {460, 60});
   localLabel(tagline, "The forehead guessing game", "El juego de adivinar con la frente", 32,
              look::kCream);
 
-  GameObject& card = place(root.createChild("HowTo"), kCentre, {0, -30}, {470, 380});
+  GameObject& card = place(root.createChild("HowTo"), kCentre, {0, -60}, {470, 380});
   panel(card, look::kPanel);
   GameObject& how = fill(card.createChild("Text"), 30, 30, 30, 30);
   localLabel(how,
