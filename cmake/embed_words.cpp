@@ -10,23 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "platform/core/utf8.h"
 
-static bool validUtf8(const std::string& s) {
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80           ? 1
-                 : (c >> 5) == 0x6  ? 2
-                 : (c >> 4) == 0xE  ? 3
-                 : (c >> 3) == 0x1E ? 4
-                                    : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += len;
-  }
-  return true;
-}
+namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -52,7 +38,7 @@ int main(int argc, char** argv) {
       return fail("the last word must end with a line feed");
     if (text.find('\r') != std::string::npos) return fail("line ends must be LF only");
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) return fail("no byte-order mark, please");
-    if (!validUtf8(text)) return fail("not valid UTF-8");
+    if (!engine::utf8::valid(text)) return fail("not valid UTF-8");
     if (text.find(")frente_words\"") != std::string::npos) return fail("reserved character run");
     out << "    {\"" << file.stem().string() << "\", R\"frente_words(" << text
         << ")frente_words\"},\n";

@@ -2,8 +2,6 @@
 
 #include "game/categorias_script.h"
 #include "platform/core/world.h"
-#include "platform/ui/rect_mask.h"
-#include "platform/ui/scroll_rect.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
@@ -24,15 +22,9 @@ constexpr float kGap = 10;
 void buildGrid(GameObject& root, categoriasScript& screen) {
   GameObject& grid = fill(root.createChild("Grid"), 14, 225, 14, 172);
   panel(grid, look::kPanelDark);
-  grid.AddComponent<engine::RectMask>();
-  auto& scroll = grid.AddComponent<engine::ScrollRect>();
-  GameObject& content = grid.createChild("content");
-  content.rect().anchorMin = {0, 1};
-  content.rect().anchorMax = {1, 1};
-  content.rect().pivot = {0.5f, 1};
+  GameObject& content = scrollContent(grid);
   int rows = (kCategories + kColumns - 1) / kColumns;
   content.rect().sizeDelta = {0, rows * (kTile.y + kGap) + kGap};
-  scroll.content = &content;
 
   screen.categorias.assign(kCategories, nullptr);
   for (int i = 0; i < kCategories; ++i) {

@@ -3,7 +3,6 @@
 #include "platform/core/world.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/scroll_rect.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
@@ -81,14 +80,7 @@ void buildList(GameObject& root, createListScript& editor) {
   // Inside the rounded corners, so the first and last rows are not clipped by them.
   GameObject& list = fill(frame.createChild("viewport"), 0, 10, 0, 10);
   plate(list, Color::white().withAlpha(0));  // drags between the rows scroll too
-  list.AddComponent<engine::RectMask>();
-  auto& scroll = list.AddComponent<engine::ScrollRect>();
-  GameObject& content = list.createChild("content");
-  content.rect().anchorMin = {0, 1};
-  content.rect().anchorMax = {1, 1};
-  content.rect().pivot = {0.5f, 1};
-  content.rect().sizeDelta = {0, 0};
-  scroll.content = &content;
+  GameObject& content = scrollContent(list);
   editor.content = &content;
   editor.SpawnPoint = &content;
   editor.item = buildWordRow;

@@ -3,8 +3,6 @@
 #include "game/score_list_object.h"
 #include "platform/core/world.h"
 #include "platform/store/player_prefs.h"
-#include "platform/ui/rect_mask.h"
-#include "platform/ui/scroll_rect.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/keys.h"
@@ -66,15 +64,7 @@ void buildResults(GameObject& root, NameGenerator& round) {
 
   GameObject& list = fill(results.createChild("PassThroughResultsList"), 40, 250, 40, 330);
   panel(list, look::kPanelDark);
-  list.AddComponent<engine::RectMask>();
-  auto& scroll = list.AddComponent<engine::ScrollRect>();
-  GameObject& content = list.createChild("content");
-  content.rect().anchorMin = {0, 1};
-  content.rect().anchorMax = {1, 1};
-  content.rect().pivot = {0.5f, 1};
-  content.rect().anchoredPosition = {0, -10};
-  content.rect().sizeDelta = {0, 0};
-  scroll.content = &content;
+  GameObject& content = scrollContent(list);
   round.content = &content;
   round.SpawnPoint = &content;
   round.item = buildResultRow;

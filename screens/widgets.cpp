@@ -1,6 +1,8 @@
 #include "screens/widgets.h"
 
 #include "platform/core/resources.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "shell/localizar_texto_general.h"
 #include "shell/look.h"
 
@@ -60,6 +62,18 @@ engine::Text& localLabel(GameObject& o, std::string english, std::string spanish
   local.EN_texto = std::move(english);
   local.ES_texto = std::move(spanish);
   return t;
+}
+
+GameObject& scrollContent(GameObject& viewport) {
+  viewport.AddComponent<engine::RectMask>();
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  GameObject& content = viewport.createChild("content");
+  content.rect().anchorMin = {0, 1};
+  content.rect().anchorMax = {1, 1};
+  content.rect().pivot = {0.5f, 1};
+  content.rect().sizeDelta = {0, 0};
+  scroll.content = &content;
+  return content;
 }
 
 engine::Button& textButton(GameObject& parent, std::string name, std::string english,

@@ -34,6 +34,10 @@ engine::Text& label(GameObject& object, std::string text, float size, Color colo
 engine::Text& localLabel(GameObject& object, std::string english, std::string spanish, float size,
                          Color colour, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 
+// Makes `viewport` a clipped, scrollable view and gives its content: a child anchored to the
+// viewport's top, as wide as it, whose height the caller sets to fit what it holds.
+GameObject& scrollContent(GameObject& viewport);
+
 // A rounded button named after its action, with a localised caption.
 engine::Button& textButton(GameObject& parent, std::string name, std::string english,
                            std::string spanish, Color colour, std::function<void()> action);

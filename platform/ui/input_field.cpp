@@ -4,18 +4,15 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/text.h"
 
 namespace engine {
 namespace {
 
-bool continuation(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
 size_t characters(std::string_view s) {
   size_t n = 0;
-  for (unsigned char c : s) n += !continuation(c);
+  for (unsigned char c : s) n += !utf8::continuation(c);
   return n;
 }
 
@@ -37,7 +34,7 @@ void InputField::insert(std::string_view typed) {
   size_t i = 0;
   while (i < typed.size() && have < characterLimit) {
     size_t len = 1;
-    while (i + len < typed.size() && continuation(static_cast<unsigned char>(typed[i + len])))
+    while (i + len < typed.size() && utf8::continuation(static_cast<unsigned char>(typed[i + len])))
       ++len;
     if (typed[i] != '\n' && typed[i] != '\r') {
       text_.append(typed.substr(i, len));
@@ -52,7 +49,7 @@ void InputField::insert(std::string_view typed) {
 void InputField::backspace() {
   if (text_.empty()) return;
   size_t end = text_.size() - 1;
-  while (end > 0 && continuation(static_cast<unsigned char>(text_[end]))) --end;
+  while (end > 0 && utf8::continuation(static_cast<unsigned char>(text_[end]))) --end;
   text_.erase(end);
   refresh();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -13,16 +15,6 @@ struct Run {
   std::string text;
 };
 
-uint32_t decode(std::string_view s, size_t& i) {
-  auto c = static_cast<unsigned char>(s[i]);
-  size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-  uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-  for (size_t k = 1; k < len && i + k < s.size(); ++k)
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return cp;
-}
-
 std::vector<Run> runs(Font& font, int pixels, std::string_view line) {
   TTF_Font* main = font.atSize(pixels);
   std::shared_ptr<Font> fallback = Resources::fallbackFont();
@@ -30,7 +22,8 @@ std::vector<Run> runs(Font& font, int pixels, std::string_view line) {
   std::vector<Run> out;
   for (size_t i = 0; i < line.size();) {
     size_t start = i;
-    uint32_t cp = decode(line, i);
+    int32_t cp = utf8::decode(line, i);
+    if (cp < 0) cp = 0xFFFD;
     TTF_Font* use = main;
     if (other && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(other, cp)) use = other;
     if (out.empty() || out.back().font != use) out.push_back({use, ""});
