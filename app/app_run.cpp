@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/build_settings.h"
 #include "app/headless_demo.h"
 #include "platform/backend/desktop_backend.h"
 #include "platform/backend/headless_backend.h"
@@ -22,6 +23,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/device/current_device.h"
+#include "platform/net/http_client.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
@@ -116,6 +118,15 @@ int AppRun::run() {
     }
   }
 
+  // The build settings too: a broken file stops the launch, naming the setting.
+  auto read = readBuildSettings(options_.config);
+  if (auto* error = std::get_if<std::string>(&read)) {
+    std::cerr << "frente: " << *error << '\n';
+    return 2;
+  }
+  const BuildSettings settings = std::get<BuildSettings>(std::move(read));
+  applyBuildSettings(settings);
+
   std::filesystem::path data = dataFolder(options_, device_);
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
@@ -162,6 +173,10 @@ int AppRun::run() {
     Canvas canvas(backend->renderer(), kReferenceSize);
     canvas.resize(out.x, out.y);
     {
+      // Transfers move on once per frame, right before the frame's update resumes the routines
+      // that wait for them.
+      HttpClient http(settings.httpTimeoutSeconds);
+      HttpClient::bindCurrent(&http);
       World world(canvas.size());
       UiInput ui(world);
       auto forget = world.sceneLoaded.subscribe([&ui](const std::string&) { ui.forget(); });
@@ -181,6 +196,7 @@ int AppRun::run() {
           status = 3;
           break;
         }
+        http.pump();
         world.update();
         SDL_Point now = backend->outputSize();
         if (now.x != canvas.pixelWidth() || now.y != canvas.pixelHeight())

@@ -5,7 +5,7 @@
 namespace frente {
 
 const char* const kUsage =
-    "usage: frente [--headless] [--scenario FILE] [--data DIR] [--config FILE]\n"
+    "usage: frente [--headless] [--scenario FILE] [--data DIR] [--config FILE]...\n"
     "              [--device KEY=VALUE]... [--seed N] [--fps N] [--log FILE]\n"
     "       frente prefs [--data DIR]\n"
     "       frente words --lang en|es --categories LIST [--data DIR]\n";
@@ -60,7 +60,7 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
     } else if (flag == "--data") {
       o.dataDir = value;
     } else if (flag == "--config") {
-      o.config = value;
+      o.config.push_back(value);
     } else if (flag == "--device") {
       o.deviceOverrides.push_back(value);
     } else if (flag == "--seed") {

@@ -19,7 +19,8 @@ struct Options {
   std::optional<uint64_t> seed;
   int fps = 60;
   std::optional<std::filesystem::path> logFile;
-  std::optional<std::filesystem::path> config;
+  // Build-settings files; a later one overrides what an earlier one set.
+  std::vector<std::filesystem::path> config;
   std::string wordsLanguage;          // words: en or es
   std::string wordsCategories = "1";  // words: the stored selection text
 };

@@ -20,7 +20,7 @@ constexpr Vector2 kTile{156, 107};
 constexpr float kGap = 10;
 
 void buildGrid(GameObject& root, categoriasScript& screen) {
-  GameObject& grid = fill(root.createChild("Grid"), 14, 225, 14, 172);
+  GameObject& grid = fill(root.createChild("Grid"), 14, 225 + look::kBannerSpace, 14, 172);
   panel(grid, look::kPanelDark);
   GameObject& content = scrollContent(grid);
   int rows = (kCategories + kColumns - 1) / kColumns;
@@ -105,13 +105,13 @@ void buildCategoriesScreen(engine::World& world) {
 
   auto& start = textButton(root, "startGame", "Play", "Jugar", look::kAccent,
                            [&screen] { screen.startGame(); });
-  place(start.gameObject(), kBottom, {0, 120}, {420, 92});
+  place(start.gameObject(), kBottom, {0, 120 + look::kBannerSpace}, {420, 92});
   auto& more = textButton(root, "abrirPanelVideo", "More categories", "Más categorías",
                           look::kButton, [&screen] { screen.VerVideo(); });
-  place(more.gameObject(), kBottom, {-85, 28}, {250, 78});
+  place(more.gameObject(), kBottom, {-85, 28 + look::kBannerSpace}, {250, 78});
   auto& back =
       textButton(root, "back", "Back", "Volver", look::kMuted, [&screen] { screen.back(); });
-  place(back.gameObject(), kBottom, {135, 28}, {150, 78});
+  place(back.gameObject(), kBottom, {135, 28 + look::kBannerSpace}, {150, 78});
 
   buildVideoPanel(root, screen);
 }

@@ -1,5 +1,8 @@
 #include "screens/screens.h"
 
+#include "ads/ad_settings.h"
+#include "ads/networks/adapter_objects.h"
+#include "ads/publi_controller.h"
 #include "platform/core/world.h"
 #include "shell/init_script.h"
 #include "shell/keys.h"
@@ -13,8 +16,33 @@ void registerScreens(engine::World& world) {
   world.registerScene(screens::CrearLista, buildCreateListScreen);
 }
 
+namespace {
+
+// The mediation controller and the network adapters, with the build's values. They are built
+// once, on the start-up screen, and live for the whole run.
+void buildAdObjects(engine::World& world) {
+  const AdSettings& settings = AdSettings::current();
+  const PubliControllerSettings& values = settings.publi;
+  auto& publi = world.CreateObject("PubliController").AddComponent<PubliController>();
+  publi.idApp = values.idApp;
+  publi.versionApp = values.versionApp;
+  publi.ordenPorDefectoBanners = values.ordenPorDefectoBanners;
+  publi.ordenPorDefectoInters = values.ordenPorDefectoInters;
+  publi.ordenPorDefectoIncentivados = values.ordenPorDefectoIncentivados;
+  publi.ordenPorDefectoNativos = values.ordenPorDefectoNativos;
+  publi.tiempoEntreInterstitials = values.tiempoEntreInterstitials;
+  publi.escenasConBanners = values.escenasConBanners;
+  publi.escenasSinInters = values.escenasSinInters;
+  publi.adServer = settings.servers.adServer;
+  for (const std::string& nombre : values.controladoresRedes)
+    publi.controladoresRedes.push_back(crearObjetoAdaptador(world, nombre, settings));
+}
+
+}  // namespace
+
 void buildStartupScreen(engine::World& world) {
   world.CreateObject("initScript").AddComponent<initScript>();
+  buildAdObjects(world);
 }
 
 }  // namespace frente

@@ -17,4 +17,7 @@ inline constexpr engine::Color kButton = engine::Color::hex(0xFF7A59);
 
 inline constexpr const char* kFont = "FredokaOne-Regular";
 
+// Room kept free at the bottom of the screens that carry a banner ad (50 points high).
+inline constexpr float kBannerSpace = 80;
+
 }  // namespace frente::look

@@ -1,5 +1,6 @@
 #include "shell/scene_manager.h"
 
+#include "ads/publi_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
@@ -11,6 +12,13 @@ void sceneManager::startPressed() {
 }
 void sceneManager::goToSplash() {
   gameObject().world().LoadScene(screens::Splash);
+}
+
+void sceneManager::ponerBanner() {
+  if (PubliController::publiController) PubliController::publiController->cargarBanner(0);
+}
+void sceneManager::quitarBanner() {
+  if (PubliController::publiController) PubliController::publiController->OcultarBanners();
 }
 
 }  // namespace frente

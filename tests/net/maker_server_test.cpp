@@ -1,10 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,85 +12,18 @@
 
 #include "platform/net/http_client.h"
 #include "platform/net/json_reader.h"
+#include "tests/net/maker_server_process.h"
 #include "tests/net/pump_until_done.h"
 #include "tests/support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
 using engine::HttpClient;
 using engine::HttpRequest;
 using engine::JsonNode;
+using nettest::kMakerServer;
+using nettest::MakerServer;
 using testing::HasSubstr;
-
-#ifdef FRENTE_MAKER_SERVER
-constexpr const char* kMakerServer = FRENTE_MAKER_SERVER;
-#else
-constexpr const char* kMakerServer = nullptr;
-#endif
-
-// The built frente-maker-server, run as a child process and stopped (by its pid) at the end.
-class MakerServer {
- public:
-  explicit MakerServer(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), kMakerServer);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (posix_spawn(&pid_, kMakerServer, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    stdout_ = out[0];
-  }
-
-  ~MakerServer() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (stdout_ >= 0) close(stdout_);
-  }
-
-  // The first line the server prints, or none when it ends or stays silent.
-  std::optional<std::string> firstLine() {
-    std::string line;
-    char c = 0;
-    while (true) {
-      pollfd ready{stdout_, POLLIN, 0};
-      if (poll(&ready, 1, 10000) <= 0 || read(stdout_, &c, 1) != 1) return std::nullopt;
-      if (c == '\n') return line;
-      line += c;
-    }
-  }
-
-  // The port from "listening on 127.0.0.1:PORT", or -1.
-  int port() {
-    const std::string prefix = "listening on 127.0.0.1:";
-    std::optional<std::string> line = firstLine();
-    if (!line || line->rfind(prefix, 0) != 0) return -1;
-    return std::stoi(line->substr(prefix.size()));
-  }
-
-  int exitCode() {
-    int status = 0;
-    if (waitpid(pid_, &status, 0) != pid_) return -1;
-    exited_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int stdout_ = -1;
-  bool exited_ = false;
-};
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace frente {
+
+// The maker's servers. Base addresses without a trailing "/". A deployment sets its real servers
+// with --config; the compiled defaults are the local stand-in's usual port
+// (`frente-maker-server --port 47801`), so a plain build never reaches beyond this machine.
+struct ServerAddresses {
+  std::string adServer = "http://127.0.0.1:47801";
+  std::string analyticsServer = "http://127.0.0.1:47801";
+  std::string webServer = "http://127.0.0.1:47801";
+};
+
+// What the start-up screen sets on the mediation controller.
+struct PubliControllerSettings {
+  int idApp = 7;
+  std::string versionApp = "1";
+  std::vector<std::string> ordenPorDefectoBanners{"Admob-Facebook-Vantor-Nuestra"};
+  // Placement 0 for screen changes and shares, placement 1 for more apps.
+  std::vector<std::string> ordenPorDefectoInters{"Admob-Facebook-Vantor-Nuestra", "Nuestra"};
+  std::vector<std::string> ordenPorDefectoIncentivados{"Admob-Facebook-Nuestra"};
+  std::vector<std::string> ordenPorDefectoNativos{"Nuestra"};
+  int tiempoEntreInterstitials = 60;
+  // A banner on the menu and the category screen; an interstitial only on the way into the
+  // category screen (the lists are tested by substring).
+  std::string escenasConBanners = "0_Splash,Categorias";
+  std::string escenasSinInters = "0_Splash,EscenaJuego,CrearLista";
+  // The adapter objects, by name, in the order the controller initialises them.
+  std::vector<std::string> controladoresRedes{"ZelAdmobController", "ZelFacebookController",
+                                              "ZelVantorAdsController"};
+};
+
+// AdMob's published sample ids: they serve test ads only.
+struct AdmobSettings {
+  std::string AdmobAppID = "ca-app-pub-3940256099942544~3347511713";
+  std::string AdmobBanner = "ca-app-pub-3940256099942544/6300978111";
+  std::string AdmobInter = "ca-app-pub-3940256099942544/1033173712";
+  std::string AdmobIncentivado = "ca-app-pub-3940256099942544/5224354917";
+  std::string AdmobNativo = "ca-app-pub-3940256099942544/2247696110";
+};
+
+struct FacebookSettings {
+  std::string idBannerFacebook = "00000000000000000_0000000000000000000";
+  std::string idInterFacebook = "00000000000000000_0000000000000000000";
+  std::string idIncentivadoFacebook = "00000000000000000_0000000000000000000";
+};
+
+struct VantorSettings {
+  std::string appID = "1234567";
+  bool modoTest = true;
+};
+
+// The ad layer's values of this build. The app sets them at launch from the build settings;
+// every run starts from the compiled defaults above.
+struct AdSettings {
+  ServerAddresses servers;
+  PubliControllerSettings publi;
+  AdmobSettings admob;
+  FacebookSettings facebook;
+  VantorSettings vantor;
+
+  static const AdSettings& current();
+  static void set(AdSettings settings);
+};
+
+}  // namespace frente

@@ -1,0 +1,294 @@
+#include "app/build_settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "ads/networks/adapter_objects.h"
+
+namespace frente {
+namespace {
+
+using Json = nlohmann::json;
+using engine::sdk::SimulatedNetworkBehaviour;
+
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr double kLongestSeconds = 24 * 60 * 60;
+
+// One group of the file: reads the keys it is asked for and refuses any other.
+class Group {
+ public:
+  // With no json the group is absent and reads as empty.
+  Group(const Json* json, std::string path) : path_(std::move(path)), json_(json) {}
+
+  // The group under `key`.
+  Group child(const std::string& key) {
+    const Json* found = find(key);
+    if (found && !found->is_object()) throw SettingsError(at(key) + " must be a group of settings");
+    return Group(found, at(key));
+  }
+
+  // Call after every read: a key nobody asked for is a typo or a setting that does not exist.
+  void finish() const {
+    if (!json_) return;
+    for (const auto& [key, value] : json_->items()) {
+      if (!known_.count(key)) throw SettingsError("unknown setting " + at(key));
+    }
+  }
+
+  const Json* find(const std::string& key) {
+    known_.insert(key);
+    if (!json_) return nullptr;
+    auto found = json_->find(key);
+    return found == json_->end() ? nullptr : &*found;
+  }
+  std::string at(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+  void text(const std::string& key, std::string& out) {
+    if (const Json* v = find(key)) {
+      if (!v->is_string()) throw SettingsError(at(key) + " must be a text");
+      out = v->get<std::string>();
+    }
+  }
+
+  void flag(const std::string& key, bool& out) {
+    if (const Json* v = find(key)) {
+      if (!v->is_boolean()) throw SettingsError(at(key) + " must be true or false");
+      out = v->get<bool>();
+    }
+  }
+
+  void whole(const std::string& key, int& out, int64_t least) {
+    if (const Json* v = find(key)) {
+      bool fits = v->is_number_integer() &&
+                  (v->is_number_unsigned() ? v->get<uint64_t>() <= uint64_t{INT_MAX}
+                                           : v->get<int64_t>() >= least);
+      if (!fits)
+        throw SettingsError(at(key) + " must be a whole number from " + std::to_string(least) +
+                            " to " + std::to_string(INT_MAX));
+      out = static_cast<int>(v->get<int64_t>());
+    }
+  }
+
+  // A number within [least, most]; with `aboveLeast`, least itself is refused.
+  void number(const std::string& key, double& out, double least, double most, bool aboveLeast) {
+    if (const Json* v = find(key)) {
+      double value = v->is_number() ? v->get<double>() : std::nan("");
+      bool inside =
+          std::isfinite(value) && value <= most && (aboveLeast ? value > least : value >= least);
+      if (!inside) {
+        std::ostringstream range;
+        range << (aboveLeast ? "above " : "from ") << least << (aboveLeast ? " up to " : " to ")
+              << most;
+        throw SettingsError(at(key) + " must be a number " + range.str());
+      }
+      out = value;
+    }
+  }
+
+  void texts(const std::string& key, std::vector<std::string>& out, size_t least) {
+    if (const Json* v = find(key)) {
+      bool ok = v->is_array() && v->size() >= least &&
+                std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_string(); });
+      if (!ok)
+        throw SettingsError(at(key) + " must be a list of at least " + std::to_string(least) +
+                            " text" + (least == 1 ? "" : "s"));
+      out = v->get<std::vector<std::string>>();
+    }
+  }
+
+ private:
+  std::string path_;
+  const Json* json_ = nullptr;
+  std::set<std::string> known_;
+};
+
+// A base address the game adds paths to: a web address with no query, fragment or spaces, kept
+// without a trailing "/".
+void serverAddress(Group& group, const std::string& key, std::string& out) {
+  std::string value = out;
+  group.text(key, value);
+  bool web = value.starts_with("https://") || value.starts_with("http://");
+  bool plain = std::none_of(value.begin(), value.end(), [](unsigned char c) {
+    return c <= ' ' || c >= 0x7F || c == '?' || c == '#' || c == '"' || c == '\\';
+  });
+  const size_t host = value.find("://") + 3;
+  while (web && value.size() > host && value.back() == '/') value.pop_back();
+  if (!web || !plain || value.size() <= host || value[host] == '/')
+    throw SettingsError(group.at(key) +
+                        " must be an http:// or https:// base address without spaces, ? or #");
+  out = value;
+}
+
+void readServers(Group& root, ServerAddresses& servers) {
+  Group group = root.child("servers");
+  serverAddress(group, "adServer", servers.adServer);
+  serverAddress(group, "analyticsServer", servers.analyticsServer);
+  serverAddress(group, "webServer", servers.webServer);
+  group.finish();
+}
+
+void readPubliController(Group& root, PubliControllerSettings& p) {
+  Group group = root.child("PubliController");
+  group.whole("idApp", p.idApp, INT_MIN);
+  group.text("versionApp", p.versionApp);
+  group.texts("ordenPorDefectoBanners", p.ordenPorDefectoBanners, 1);
+  // Placement 1 is the menu's more-apps interstitial.
+  group.texts("ordenPorDefectoInters", p.ordenPorDefectoInters, 2);
+  group.texts("ordenPorDefectoIncentivados", p.ordenPorDefectoIncentivados, 1);
+  group.texts("ordenPorDefectoNativos", p.ordenPorDefectoNativos, 1);
+  group.whole("tiempoEntreInterstitials", p.tiempoEntreInterstitials, 0);
+  group.text("escenasConBanners", p.escenasConBanners);
+  group.text("escenasSinInters", p.escenasSinInters);
+  group.texts("controladoresRedes", p.controladoresRedes, 0);
+  const std::vector<std::string>& known = nombresAdaptadores();
+  std::set<std::string> seen;
+  for (const std::string& name : p.controladoresRedes) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      std::string list;
+      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      throw SettingsError(group.at("controladoresRedes") + " names no adapter " + name +
+                          " (there are " + list + ")");
+    }
+    if (!seen.insert(name).second)
+      throw SettingsError(group.at("controladoresRedes") + " lists " + name + " twice");
+  }
+  group.finish();
+}
+
+void readAdapters(Group& root, AdSettings& ads) {
+  Group admob = root.child("ZelAdmobController");
+  admob.text("AdmobAppID", ads.admob.AdmobAppID);
+  admob.text("AdmobBanner", ads.admob.AdmobBanner);
+  admob.text("AdmobInter", ads.admob.AdmobInter);
+  admob.text("AdmobIncentivado", ads.admob.AdmobIncentivado);
+  admob.text("AdmobNativo", ads.admob.AdmobNativo);
+  admob.finish();
+
+  Group facebook = root.child("ZelFacebookController");
+  facebook.text("idBannerFacebook", ads.facebook.idBannerFacebook);
+  facebook.text("idInterFacebook", ads.facebook.idInterFacebook);
+  facebook.text("idIncentivadoFacebook", ads.facebook.idIncentivadoFacebook);
+  facebook.finish();
+
+  Group vantor = root.child("ZelVantorAdsController");
+  vantor.text("appID", ads.vantor.appID);
+  vantor.flag("modoTest", ads.vantor.modoTest);
+  vantor.finish();
+}
+
+void readBehaviour(Group& simulated, const std::string& network, SimulatedNetworkBehaviour& b) {
+  Group group = simulated.child(network);
+  if (const Json* fill = group.find("fill")) {
+    if (*fill == "always") {
+      b.fill = SimulatedNetworkBehaviour::Fill::Always;
+    } else if (*fill == "never") {
+      b.fill = SimulatedNetworkBehaviour::Fill::Never;
+    } else if (fill->is_number() && fill->get<double>() >= 0 && fill->get<double>() <= 1) {
+      b.fill = SimulatedNetworkBehaviour::Fill::Fraction;
+      b.fillFraction = fill->get<double>();
+    } else {
+      throw SettingsError(group.at("fill") +
+                          " must be \"always\", \"never\" or a number from 0 "
+                          "to 1 (the share of loads that fill)");
+    }
+  }
+  group.number("loadDelaySeconds", b.loadDelaySeconds, 0, kLongestSeconds, false);
+  group.text("failureMessage", b.failureMessage);
+  group.number("videoSeconds", b.videoSeconds, 0, kLongestSeconds, true);
+  group.finish();
+}
+
+void readSimulated(Group& root, SimulatedNetworks& networks) {
+  Group simulated = root.child("simulated");
+  const std::pair<const char*, SimulatedNetworkBehaviour*> all[] = {
+      {"Admob", &networks.Admob}, {"Facebook", &networks.Facebook}, {"Vantor", &networks.Vantor}};
+  for (const auto& [network, behaviour] : all) readBehaviour(simulated, network, *behaviour);
+  simulated.finish();
+}
+
+// The parsed document, or what is wrong with it.
+std::variant<Json, std::string> parseDocument(std::string_view document) {
+  try {
+    Json root = Json::parse(document.begin(), document.end());
+    if (!root.is_object()) return std::string("the settings must be one JSON object of groups");
+    return root;
+  } catch (const Json::parse_error& e) {
+    return std::string("not a valid JSON document: ") + e.what();
+  }
+}
+
+std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
+  BuildSettings settings;
+  try {
+    Group top(&root, "");
+    Group http = top.child("HttpClient");
+    http.number("timeoutSeconds", settings.httpTimeoutSeconds, 0, kLongestSeconds, true);
+    http.finish();
+    readServers(top, settings.ads.servers);
+    readPubliController(top, settings.ads.publi);
+    readAdapters(top, settings.ads);
+    readSimulated(top, settings.simulated);
+    top.finish();
+  } catch (const SettingsError& e) {
+    return std::string(e.what());
+  }
+  return settings;
+}
+
+// Groups merge key by key; any other value of `over` replaces the one in `into`.
+void overlay(Json& into, const Json& over) {
+  for (const auto& [key, value] : over.items()) {
+    if (value.is_object() && into.contains(key) && into[key].is_object()) {
+      overlay(into[key], value);
+    } else {
+      into[key] = value;
+    }
+  }
+}
+
+}  // namespace
+
+std::variant<BuildSettings, std::string> parseBuildSettings(std::string_view document) {
+  auto root = parseDocument(document);
+  if (auto* error = std::get_if<std::string>(&root)) return *error;
+  return settingsOf(std::get<Json>(root));
+}
+
+std::variant<BuildSettings, std::string> readBuildSettings(
+    const std::vector<std::filesystem::path>& files) {
+  Json merged = Json::object();
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return file.string() + ": cannot be read";
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto root = parseDocument(text.str());
+    if (auto* error = std::get_if<std::string>(&root)) return file.string() + ": " + *error;
+    // Checked on its own, so that a mistake is reported with the file it is in.
+    auto own = settingsOf(std::get<Json>(root));
+    if (auto* error = std::get_if<std::string>(&own)) return file.string() + ": " + *error;
+    overlay(merged, std::get<Json>(root));
+  }
+  return settingsOf(merged);
+}
+
+void applyBuildSettings(const BuildSettings& settings) {
+  AdSettings::set(settings.ads);
+  using engine::sdk::SimulatedNetwork;
+  engine::sdk::setSimulatedBehaviour(SimulatedNetwork::AdMob, settings.simulated.Admob);
+  engine::sdk::setSimulatedBehaviour(SimulatedNetwork::AudienceNetwork,
+                                     settings.simulated.Facebook);
+  engine::sdk::setSimulatedBehaviour(SimulatedNetwork::VantorAds, settings.simulated.Vantor);
+}
+
+}  // namespace frente

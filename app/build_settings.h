@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ads/ad_settings.h"
+#include "platform/sdk/simulated_network.h"
+
+namespace frente {
+
+// How each simulated ad network answers, by network key.
+struct SimulatedNetworks {
+  engine::sdk::SimulatedNetworkBehaviour Admob;
+  engine::sdk::SimulatedNetworkBehaviour Facebook;
+  engine::sdk::SimulatedNetworkBehaviour Vantor;
+};
+
+// The values of a build: every one has a compiled default, and `--config FILE` replaces any of
+// them. The file is a JSON object grouped by the component each value configures:
+//
+//   {"servers": {"adServer": ..., "analyticsServer": ..., "webServer": ...},
+//    "HttpClient": {"timeoutSeconds": 15},
+//    "PubliController": {"idApp": 7, "versionApp": "1", "ordenPorDefectoBanners": [...],
+//                        "ordenPorDefectoInters": [...], "ordenPorDefectoIncentivados": [...],
+//                        "ordenPorDefectoNativos": [...], "tiempoEntreInterstitials": 60,
+//                        "escenasConBanners": ..., "escenasSinInters": ...,
+//                        "controladoresRedes": ["ZelAdmobController", ...]},
+//    "ZelAdmobController": {"AdmobAppID", "AdmobBanner", "AdmobInter", "AdmobIncentivado",
+//                           "AdmobNativo"},
+//    "ZelFacebookController": {"idBannerFacebook", "idInterFacebook", "idIncentivadoFacebook"},
+//    "ZelVantorAdsController": {"appID": ..., "modoTest": true},
+//    "simulated": {"Admob" | "Facebook" | "Vantor": {"fill": "always" | "never" | 0 to 1,
+//                  "loadDelaySeconds": ..., "failureMessage": ..., "videoSeconds": ...}}}
+//
+// Every key may be left out. Several files can be given; see readBuildSettings.
+struct BuildSettings {
+  // The longest an HTTP request may take, connection and answer together.
+  double httpTimeoutSeconds = 15;
+  AdSettings ads;
+  SimulatedNetworks simulated;
+};
+
+// The settings of a document, or one message naming what is wrong and where (the key path,
+// such as "PubliController.idApp").
+std::variant<BuildSettings, std::string> parseBuildSettings(std::string_view document);
+// The same for files given one after the other: each must be right on its own, and a later one
+// overrides the values an earlier one set. The message starts with the faulty file's name.
+std::variant<BuildSettings, std::string> readBuildSettings(
+    const std::vector<std::filesystem::path>& files);
+
+// Makes them the values of this run: the ad layer's and the simulated networks'.
+void applyBuildSettings(const BuildSettings& settings);
+
+}  // namespace frente

@@ -1,0 +1,76 @@
+#include "platform/sdk/simulated_load.h"
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+
+namespace engine::sdk::detail {
+namespace {
+
+// Frame steps add up in floating point; a due time this close counts as reached.
+constexpr double kSlack = 1e-6;
+
+const char* networkName(SimulatedNetwork network) {
+  switch (network) {
+    case SimulatedNetwork::AdMob:
+      return "AdMob";
+    case SimulatedNetwork::AudienceNetwork:
+      return "Audience Network";
+    case SimulatedNetwork::VantorAds:
+      return "Vantor Ads";
+  }
+  return "?";
+}
+
+// Looks at the clock once per frame until its time has come.
+struct Waiting {
+  World* world;
+  double due;
+  std::weak_ptr<const void> owner;
+  std::function<void()> action;
+
+  void operator()() const {
+    if (owner.expired()) return;
+    if (Time::unscaledTime() + kSlack < due) {
+      world->post(*this);
+      return;
+    }
+    action();
+  }
+};
+
+}  // namespace
+
+void say(SimulatedNetwork network, std::string_view text) {
+  Log::write(std::string(networkName(network)) + " (simulated): " + std::string(text));
+}
+
+bool runLater(SimulatedNetwork network, double seconds, std::weak_ptr<const void> owner,
+              std::function<void()> action) {
+  World* world = World::currentOrNull();
+  if (!world) {
+    say(network, "no world is running, a callback is dropped");
+    return false;
+  }
+  world->post(Waiting{world, Time::unscaledTime() + seconds, std::move(owner), std::move(action)});
+  return true;
+}
+
+bool startLoad(SimulatedNetwork network, std::string_view what, std::weak_ptr<const void> owner,
+               std::function<void(bool filled)> answer) {
+  if (!World::currentOrNull()) {
+    say(network, "no world is running, " + std::string(what) + " will never load");
+    return false;
+  }
+  const SimulatedNetworkBehaviour& behaviour = simulatedBehaviour(network);
+  using Fill = SimulatedNetworkBehaviour::Fill;
+  bool filled = behaviour.fill == Fill::Always ||
+                (behaviour.fill == Fill::Fraction && Random::value() < behaviour.fillFraction);
+  return runLater(network, behaviour.loadDelaySeconds, std::move(owner),
+                  [answer = std::move(answer), filled] { answer(filled); });
+}
+
+}  // namespace engine::sdk::detail

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "app/build_settings.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using frente::BuildSettings;
+using frente::parseBuildSettings;
+using testing::HasSubstr;
+using Fill = engine::sdk::SimulatedNetworkBehaviour::Fill;
+
+BuildSettings parsed(const std::string& document) {
+  auto result = parseBuildSettings(document);
+  if (auto* error = std::get_if<std::string>(&result)) ADD_FAILURE() << *error;
+  return std::holds_alternative<BuildSettings>(result) ? std::get<BuildSettings>(result)
+                                                       : BuildSettings{};
+}
+
+TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
+  BuildSettings defaults = parsed("{}");
+  EXPECT_EQ(defaults.httpTimeoutSeconds, 15);
+  EXPECT_EQ(defaults.ads.servers.adServer, "http://127.0.0.1:47801");
+  EXPECT_GE(defaults.ads.publi.ordenPorDefectoInters.size(), 2u);
+
+  BuildSettings s = parsed(R"({
+    "servers": {"adServer": "http://127.0.0.1:8080/", "webServer": "https://web.example/base"},
+    "HttpClient": {"timeoutSeconds": 2.5},
+    "PubliController": {"idApp": 42, "versionApp": "2.0", "tiempoEntreInterstitials": 30,
+                        "ordenPorDefectoInters": ["Vantor", "Nuestra-Admob"],
+                        "escenasConBanners": "Categorias", "controladoresRedes": ["ZelVantorAdsController"]},
+    "ZelAdmobController": {"AdmobAppID": "ca-app-pub-1~2"},
+    "ZelFacebookController": {"idInterFacebook": "1_2"},
+    "ZelVantorAdsController": {"appID": "99", "modoTest": false},
+    "simulated": {"Admob": {"fill": "never", "failureMessage": "No ads today"},
+                  "Facebook": {"fill": 0.25, "loadDelaySeconds": 0},
+                  "Vantor": {"fill": "always", "videoSeconds": 3}}
+  })");
+  EXPECT_EQ(s.ads.servers.adServer, "http://127.0.0.1:8080");  // the trailing "/" goes
+  EXPECT_EQ(s.ads.servers.webServer, "https://web.example/base");
+  EXPECT_EQ(s.ads.servers.analyticsServer, defaults.ads.servers.analyticsServer);
+  EXPECT_EQ(s.httpTimeoutSeconds, 2.5);
+  EXPECT_EQ(s.ads.publi.idApp, 42);
+  EXPECT_EQ(s.ads.publi.versionApp, "2.0");
+  EXPECT_EQ(s.ads.publi.tiempoEntreInterstitials, 30);
+  EXPECT_EQ(s.ads.publi.ordenPorDefectoInters,
+            (std::vector<std::string>{"Vantor", "Nuestra-Admob"}));
+  EXPECT_EQ(s.ads.publi.ordenPorDefectoBanners, defaults.ads.publi.ordenPorDefectoBanners);
+  EXPECT_EQ(s.ads.publi.escenasConBanners, "Categorias");
+  EXPECT_EQ(s.ads.publi.controladoresRedes, std::vector<std::string>{"ZelVantorAdsController"});
+  EXPECT_EQ(s.ads.admob.AdmobAppID, "ca-app-pub-1~2");
+  EXPECT_EQ(s.ads.facebook.idInterFacebook, "1_2");
+  EXPECT_EQ(s.ads.vantor.appID, "99");
+  EXPECT_FALSE(s.ads.vantor.modoTest);
+  EXPECT_EQ(s.simulated.Admob.fill, Fill::Never);
+  EXPECT_EQ(s.simulated.Admob.failureMessage, "No ads today");
+  EXPECT_EQ(s.simulated.Facebook.fill, Fill::Fraction);
+  EXPECT_EQ(s.simulated.Facebook.fillFraction, 0.25);
+  EXPECT_EQ(s.simulated.Facebook.loadDelaySeconds, 0);
+  EXPECT_EQ(s.simulated.Vantor.videoSeconds, 3);
+}
+
+TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
+  const struct {
+    const char* documento;
+    const char* mensaje;
+  } cases[] = {
+      {"{\"servers\": ", "not a valid JSON document"},
+      {"[]", "one JSON object"},
+      {R"({"PubliControler": {}})", "unknown setting PubliControler"},
+      {R"({"PubliController": {"idapp": 7}})", "unknown setting PubliController.idapp"},
+      {R"({"PubliController": {"idApp": "7"}})", "PubliController.idApp must be a whole number"},
+      {R"({"PubliController": {"idApp": 7.5}})", "PubliController.idApp must be a whole number"},
+      {R"({"PubliController": {"idApp": 4294967296}})", "PubliController.idApp"},
+      {R"({"PubliController": {"tiempoEntreInterstitials": -1}})",
+       "PubliController.tiempoEntreInterstitials must be a whole number from 0"},
+      {R"({"PubliController": {"ordenPorDefectoInters": ["Admob"]}})",
+       "PubliController.ordenPorDefectoInters must be a list of at least 2 texts"},
+      {R"({"PubliController": {"ordenPorDefectoBanners": "Admob"}})",
+       "PubliController.ordenPorDefectoBanners must be a list"},
+      {R"({"PubliController": {"controladoresRedes": ["ZelNadaController"]}})",
+       "PubliController.controladoresRedes names no adapter ZelNadaController"},
+      {R"({"PubliController": {"controladoresRedes": ["ZelAdmobController", "ZelAdmobController"]}})",
+       "lists ZelAdmobController twice"},
+      {R"({"PubliController": 7})", "PubliController must be a group of settings"},
+      {R"({"servers": {"adServer": "ftp://ads.example"}})", "servers.adServer must be an http"},
+      {R"({"servers": {"webServer": "https://x.example/?a=1"}})", "servers.webServer"},
+      {R"({"servers": {"analyticsServer": "https://"}})", "servers.analyticsServer"},
+      {R"({"HttpClient": {"timeoutSeconds": 0}})",
+       "HttpClient.timeoutSeconds must be a number above 0"},
+      {R"({"ZelVantorAdsController": {"modoTest": "yes"}})",
+       "ZelVantorAdsController.modoTest must be true or false"},
+      {R"({"ZelAdmobController": {"AdmobBanner": 5}})",
+       "ZelAdmobController.AdmobBanner must be a text"},
+      {R"({"simulated": {"Admob": {"fill": 1.5}}})", "simulated.Admob.fill must be"},
+      {R"({"simulated": {"AdMob": {}}})", "unknown setting simulated.AdMob"},
+      {R"({"simulated": {"Vantor": {"videoSeconds": 0}}})", "simulated.Vantor.videoSeconds"},
+      {R"({"simulated": {"Facebook": {"loadDelaySeconds": -1}}})",
+       "simulated.Facebook.loadDelaySeconds"},
+  };
+  for (const auto& c : cases) {
+    auto result = parseBuildSettings(c.documento);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.documento;
+    EXPECT_THAT(std::get<std::string>(result), HasSubstr(c.mensaje)) << c.documento;
+  }
+}
+
+TEST(BuildSettings, LaterFilesOverrideWhatEarlierOnesSet) {
+  frente_test::TempFolder folder;
+  auto play = folder.write("play.json", R"({"servers": {"adServer": "http://127.0.0.1:5000"}})");
+  auto own = folder.write("own.json", R"({"servers": {"webServer": "https://web.example"},
+                                          "PubliController": {"idApp": 9}})");
+  auto bad = folder.write("bad.json", R"({"servers": {"adServer": 5}})");
+  auto result = frente::readBuildSettings({play, own});
+  ASSERT_TRUE(std::holds_alternative<BuildSettings>(result)) << std::get<std::string>(result);
+  const BuildSettings& s = std::get<BuildSettings>(result);
+  EXPECT_EQ(s.ads.servers.adServer, "http://127.0.0.1:5000");
+  EXPECT_EQ(s.ads.servers.webServer, "https://web.example");
+  EXPECT_EQ(s.ads.publi.idApp, 9);
+  auto broken = frente::readBuildSettings({play, bad, own});
+  ASSERT_TRUE(std::holds_alternative<std::string>(broken));
+  EXPECT_THAT(std::get<std::string>(broken), HasSubstr("bad.json: servers.adServer must be"));
+}
+
+TEST(BuildSettings, ABrokenFileStopsTheLaunch) {
+  frente_test::TempFolder folder;
+  auto file = folder.write("settings.json", R"({"PubliController": {"idApp": true}})");
+  auto run = frente_test::runProgram({FRENTE_BINARY, "--config", file.string(), "--headless",
+                                      "--data", (folder.path() / "data").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, HasSubstr("settings.json: PubliController.idApp must be a whole number"));
+  auto absent = frente_test::runProgram(
+      {FRENTE_BINARY, "--config", (folder.path() / "absent.json").string(), "--headless"});
+  EXPECT_EQ(absent.status, 2);
+  EXPECT_THAT(absent.err, HasSubstr("absent.json: cannot be read"));
+}
+
+}  // namespace
