@@ -9,6 +9,7 @@
 #include "game/list_object_data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -27,7 +28,7 @@ constexpr float kRowStep = 60;
 std::string firstCharacters(const std::string& text, size_t count) {
   size_t seen = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (engine::utf8::continuation(static_cast<unsigned char>(text[i]))) continue;
     if (seen++ == count) return text.substr(0, i);
   }
   return text;

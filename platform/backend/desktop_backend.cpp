@@ -15,6 +15,12 @@ namespace engine {
 DesktopBackend::DesktopBackend(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  // Without a display SDL falls back to drivers that show nothing; only take them when asked.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display: only the " + driver + " video driver is available");
+  }
   // A phone is taller than most desktop screens: keep the shape, fit the height.
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && height > usable.h - 60) {
@@ -24,16 +30,27 @@ DesktopBackend::DesktopBackend(const std::string& title, int width, int height) 
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  if (window_) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    // The caller goes on headless: leave no window open behind it.
+    std::string reason = std::string(window_ ? "no renderer: " : "no window: ") + SDL_GetError();
+    close();
+    throw std::runtime_error(reason);
+  }
   SDL_StartTextInput();
   last_ = SDL_GetPerformanceCounter();
 }
 
 DesktopBackend::~DesktopBackend() {
   SDL_StopTextInput();
+  close();
+}
+
+void DesktopBackend::close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -118,6 +135,12 @@ bool DesktopBackend::poll(UiInput& ui, const Canvas& canvas) {
 
 void DesktopBackend::present() {
   SDL_RenderPresent(renderer_);
+  // Where the renderer does not wait for the screen's refresh, keep to about 60 frames a
+  // second instead of spinning a core.
+  constexpr double kFrame = 1.0 / 60;
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
 }
 
 bool DesktopBackend::saveScreenshot(const std::filesystem::path& file) {
