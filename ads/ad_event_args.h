@@ -4,8 +4,8 @@
 
 namespace frente {
 
-// What the rewarded-video events of the mediation controller carry: the network that caused it.
-class IncentivadoEventArgs {
+// What an event of the mediation controller carries: the key of the network that caused it.
+class RedEventArgs {
  public:
   void setRed(std::string r) { Red = std::move(r); }
   const std::string& getRed() const { return Red; }
@@ -13,13 +13,10 @@ class IncentivadoEventArgs {
   std::string Red = "Unknown";
 };
 
-// The same for the interstitial events.
-class InterstitialEventArgs {
- public:
-  void setRed(std::string r) { Red = std::move(r); }
-  const std::string& getRed() const { return Red; }
+// The record of the rewarded-video events.
+class IncentivadoEventArgs : public RedEventArgs {};
 
-  std::string Red = "Unknown";
-};
+// The record of the interstitial events.
+class InterstitialEventArgs : public RedEventArgs {};
 
 }  // namespace frente

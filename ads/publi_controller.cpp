@@ -135,6 +135,23 @@ Orden partir(const std::string& orden) {
   return std::make_shared<const std::vector<std::string>>(std::move(claves));
 }
 
+// A new event record naming the network that raised the notice.
+template <class Args>
+Args registro(const std::string& red) {
+  Args args;
+  args.setRed(red);
+  return args;
+}
+
+// Raises an interstitial event: a subscriber's failure is not the ad's.
+template <class F>
+void sinFallosDeSuscriptores(F raise) {
+  try {
+    raise();
+  } catch (...) {
+  }
+}
+
 struct Integrada {
   const char* prefijo;
   const char* tipo;
@@ -214,24 +231,22 @@ void PubliController::inicializarVariablesPorDefecto() {
        indicesCascadanativos,
        {"PorDefecto-Nativo-720x720px-", "Nativo", 720, 720, "Nativos"}},
   };
-  for (const auto& c : clases) {
-    c.indices.assign(c.porDefecto.size(), 0);
-    ubicaciones(c.clase).clear();
-  }
-
   pais = codigoPais([] { return engine::Device::info().country; });
   idioma = codigoIdioma([] { return engine::Device::info().displayLanguage; });
   Log::write("aaa: " + pais + " - " + idioma);
 
   for (const auto& c : clases) {
+    c.indices.assign(c.porDefecto.size(), 0);
     std::vector<Orden>& tabla = ordenes(c.clase);
+    std::vector<ZelUbicacion>& ubs = ubicaciones(c.clase);
     tabla.clear();
+    ubs.clear();
     for (size_t i = 0; i < c.porDefecto.size(); ++i) {
       Orden orden = partir(c.porDefecto[i]);
       tabla.push_back(orden);
       const Integrada& d = c.integrada;
-      ubicaciones(c.clase).emplace_back(d.prefijo + std::to_string(i + 1), d.tipo, d.width,
-                                        d.heigth, orden, d.descripcion, false);
+      ubs.emplace_back(d.prefijo + std::to_string(i + 1), d.tipo, d.width, d.heigth, orden,
+                       d.descripcion, false);
     }
   }
 }
@@ -369,36 +384,22 @@ void PubliController::cargarSiguienteIncentivado(int indice_incentivado) {
 
 void PubliController::InterstitialOpened(const std::string& red) {
   Log::write("aaa PubliController-94: Interstitial Abierto: " + red);
-  InterstitialEventArgs args;
-  args.setRed(red);
-  try {
-    OnInterstitialOpened.invoke(this, args);
-  } catch (...) {
-    // A subscriber's failure is not the ad's.
-  }
+  sinFallosDeSuscriptores(
+      [&] { OnInterstitialOpened.invoke(this, registro<InterstitialEventArgs>(red)); });
 }
 
 void PubliController::InterstitialCerrado(const std::string& red) {
-  InterstitialEventArgs args;
-  args.setRed(red);
-  try {
-    OnInterstitialClosed.invoke(this, args);
-  } catch (...) {
-    // A subscriber's failure is not the ad's.
-  }
+  sinFallosDeSuscriptores(
+      [&] { OnInterstitialClosed.invoke(this, registro<InterstitialEventArgs>(red)); });
 }
 
 void PubliController::IncentivadoCargado(const std::string& red) {
   Log::write("aaa PubliController-98: Incentivado Cargado: " + red);
-  IncentivadoEventArgs args;
-  args.setRed(red);
-  OnIncentivadoCargado.invoke(this, args);
+  OnIncentivadoCargado.invoke(this, registro<IncentivadoEventArgs>(red));
 }
 
 void PubliController::RecompensaIncentivado(const std::string& red) {
-  IncentivadoEventArgs args;
-  args.setRed(red);
-  DarRecompensaIncentivado.invoke(this, args);
+  DarRecompensaIncentivado.invoke(this, registro<IncentivadoEventArgs>(red));
   Log::write("aaa PubliController-88: Dar recompensa: " + red);
 }
 

@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "app/build_settings.h"
@@ -73,8 +73,7 @@ class LogSinks {
   std::vector<int> ids_;
 };
 
-std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device, int fps,
-                                     bool& demo) {
+std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device, bool& demo) {
   if (!o.headless) {
     try {
       return std::make_unique<DesktopBackend>("frente", device.screenWidth, device.screenHeight);
@@ -85,7 +84,7 @@ std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device,
     }
   }
   if (!o.scenario) demo = true;
-  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, fps);
+  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, o.fps);
 }
 
 }  // namespace
@@ -139,7 +138,7 @@ int AppRun::run() {
   bool demo = false;
   std::unique_ptr<Backend> backend;
   try {
-    backend = openBackend(options_, device_, options_.fps, demo);
+    backend = openBackend(options_, device_, demo);
   } catch (const std::exception& e) {
     std::cerr << "frente: " << e.what() << '\n';
     TTF_Quit();

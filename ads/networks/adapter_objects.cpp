@@ -7,38 +7,56 @@
 #include "platform/core/world.h"
 
 namespace frente {
+namespace {
+
+// Each adapter object a build can list: its name and how its adapter gets the build's ids.
+struct Adaptador {
+  const char* nombre;
+  void (*montar)(engine::GameObject& objeto, const AdSettings& settings);
+};
+
+const Adaptador kAdaptadores[] = {
+    {"ZelAdmobController",
+     [](engine::GameObject& objeto, const AdSettings& settings) {
+       auto& admob = objeto.AddComponent<ZelAdmobController>();
+       admob.AdmobAppID = settings.admob.AdmobAppID;
+       admob.AdmobBanner = settings.admob.AdmobBanner;
+       admob.AdmobInter = settings.admob.AdmobInter;
+       admob.AdmobIncentivado = settings.admob.AdmobIncentivado;
+       admob.AdmobNativo = settings.admob.AdmobNativo;
+     }},
+    {"ZelFacebookController",
+     [](engine::GameObject& objeto, const AdSettings& settings) {
+       auto& facebook = objeto.AddComponent<ZelFacebookController>();
+       facebook.idBannerFacebook = settings.facebook.idBannerFacebook;
+       facebook.idInterFacebook = settings.facebook.idInterFacebook;
+       facebook.idIncentivadoFacebook = settings.facebook.idIncentivadoFacebook;
+     }},
+    {"ZelVantorAdsController",
+     [](engine::GameObject& objeto, const AdSettings& settings) {
+       auto& vantor = objeto.AddComponent<ZelVantorAdsController>();
+       vantor.appID = settings.vantor.appID;
+       vantor.modoTest = settings.vantor.modoTest;
+     }},
+};
+
+}  // namespace
 
 const std::vector<std::string>& nombresAdaptadores() {
-  static const std::vector<std::string> nombres{"ZelAdmobController", "ZelFacebookController",
-                                                "ZelVantorAdsController"};
+  static const std::vector<std::string> nombres = [] {
+    std::vector<std::string> all;
+    for (const Adaptador& a : kAdaptadores) all.emplace_back(a.nombre);
+    return all;
+  }();
   return nombres;
 }
 
 engine::GameObject* crearObjetoAdaptador(engine::World& world, std::string_view nombre,
                                          const AdSettings& settings) {
-  if (nombre == "ZelAdmobController") {
+  for (const Adaptador& a : kAdaptadores) {
+    if (nombre != a.nombre) continue;
     engine::GameObject& objeto = world.CreateObject(std::string(nombre));
-    auto& admob = objeto.AddComponent<ZelAdmobController>();
-    admob.AdmobAppID = settings.admob.AdmobAppID;
-    admob.AdmobBanner = settings.admob.AdmobBanner;
-    admob.AdmobInter = settings.admob.AdmobInter;
-    admob.AdmobIncentivado = settings.admob.AdmobIncentivado;
-    admob.AdmobNativo = settings.admob.AdmobNativo;
-    return &objeto;
-  }
-  if (nombre == "ZelFacebookController") {
-    engine::GameObject& objeto = world.CreateObject(std::string(nombre));
-    auto& facebook = objeto.AddComponent<ZelFacebookController>();
-    facebook.idBannerFacebook = settings.facebook.idBannerFacebook;
-    facebook.idInterFacebook = settings.facebook.idInterFacebook;
-    facebook.idIncentivadoFacebook = settings.facebook.idIncentivadoFacebook;
-    return &objeto;
-  }
-  if (nombre == "ZelVantorAdsController") {
-    engine::GameObject& objeto = world.CreateObject(std::string(nombre));
-    auto& vantor = objeto.AddComponent<ZelVantorAdsController>();
-    vantor.appID = settings.vantor.appID;
-    vantor.modoTest = settings.vantor.modoTest;
+    a.montar(objeto, settings);
     return &objeto;
   }
   return nullptr;

@@ -49,24 +49,20 @@ class ZelAdmobController : public ZelControladorRedParent {
   static engine::sdk::admob::AdRequest crearPeticion();
 
  private:
-  // An ad object with the handlers attached to it; the handlers stay while the entry lives.
-  template <class Ad>
+  // An ad object (owned or watched) with the handlers attached to it; the handlers stay while
+  // the entry lives.
+  template <class Puntero>
   struct ConManejadores {
-    std::shared_ptr<Ad> ad;
-    std::vector<engine::Subscription> manejadores;
-  };
-  template <class Ad>
-  struct ConManejadoresDebil {
-    std::weak_ptr<Ad> ad;
+    Puntero ad;
     std::vector<engine::Subscription> manejadores;
   };
 
   // Interstitials stay alive in the library while their card is open, after this adapter has
   // moved on to the next one; their handlers go when they do.
-  std::vector<ConManejadoresDebil<engine::sdk::admob::InterstitialAd>> interstitials_;
+  std::vector<ConManejadores<std::weak_ptr<engine::sdk::admob::InterstitialAd>>> interstitials_;
   // Every banner view since the last hide: an earlier request's failure still moves its
   // waterfall on, and hiding removes them all.
-  std::vector<ConManejadores<engine::sdk::admob::BannerView>> banners_;
+  std::vector<ConManejadores<std::shared_ptr<engine::sdk::admob::BannerView>>> banners_;
   engine::Subscription incentivadoCargado_;
   engine::Subscription recompensa_;
 };

@@ -25,6 +25,7 @@ class DesktopBackend : public Backend {
 
  private:
   void updateGravity();
+  void close();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Uint64 last_ = 0;

@@ -13,7 +13,11 @@ HeadlessBackend::HeadlessBackend(int width, int height, int fps)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
       fps_(fps > 0 ? fps : 60) {
-  if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+  if (!renderer_) {
+    std::string reason = SDL_GetError();
+    SDL_FreeSurface(surface_);
+    throw std::runtime_error("software renderer: " + reason);
+  }
 }
 
 HeadlessBackend::~HeadlessBackend() {

@@ -29,7 +29,6 @@ class Component {
   // Runs the routine's first step now; the frame loop resumes it later. It dies with this
   // component.
   void StartCoroutine(Routine routine);
-  void StopAllCoroutines() { routines_.clear(); }
   size_t runningRoutines() const;
 
   virtual void Awake() {}

@@ -20,6 +20,15 @@ Cache& cache() {
   return c;
 }
 
+// What the map holds for key, loaded (and kept, even when empty) on first use.
+template <class T, class Load>
+std::shared_ptr<T> cached(std::map<std::string, std::shared_ptr<T>, std::less<>>& map,
+                          std::string_view key, Load load) {
+  auto it = map.find(key);
+  if (it != map.end()) return it->second;
+  return map.emplace(std::string(key), load()).first->second;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string path, SDL_Surface* surface)
@@ -68,33 +77,25 @@ TTF_Font* Font::atSize(int pixels) {
 }
 
 std::shared_ptr<Sprite> Resources::sprite(std::string_view path) {
-  auto& c = cache();
-  auto it = c.sprites.find(path);
-  if (it != c.sprites.end()) return it->second;
-  auto file = c.dir / "sprites" / (std::string(path) + ".png");
-  std::shared_ptr<Sprite> sprite;
-  if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba) sprite = std::make_shared<Sprite>(std::string(path), rgba);
-  }
-  if (!sprite) Log::write("Sprite not found: " + std::string(path));
-  c.sprites.emplace(std::string(path), sprite);
-  return sprite;
+  return cached(cache().sprites, path, [path]() -> std::shared_ptr<Sprite> {
+    auto file = cache().dir / "sprites" / (std::string(path) + ".png");
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+      if (rgba) return std::make_shared<Sprite>(std::string(path), rgba);
+    }
+    Log::write("Sprite not found: " + std::string(path));
+    return nullptr;
+  });
 }
 
 std::shared_ptr<Font> Resources::font(std::string_view name) {
-  auto& c = cache();
-  auto it = c.fonts.find(name);
-  if (it != c.fonts.end()) return it->second;
-  auto file = c.dir / "fonts" / (std::string(name) + ".ttf");
-  std::shared_ptr<Font> font;
-  if (std::filesystem::exists(file))
-    font = std::make_shared<Font>(std::string(name), file);
-  else
+  return cached(cache().fonts, name, [name]() -> std::shared_ptr<Font> {
+    auto file = cache().dir / "fonts" / (std::string(name) + ".ttf");
+    if (std::filesystem::exists(file)) return std::make_shared<Font>(std::string(name), file);
     Log::write("Font not found: " + std::string(name));
-  c.fonts.emplace(std::string(name), font);
-  return font;
+    return nullptr;
+  });
 }
 
 std::shared_ptr<Font> Resources::fallbackFont() {
@@ -104,18 +105,12 @@ std::shared_ptr<Font> Resources::fallbackFont() {
       "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
       "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf",
   };
-  auto& c = cache();
-  auto it = c.fonts.find(std::string_view("(fallback)"));
-  if (it != c.fonts.end()) return it->second;
-  std::shared_ptr<Font> font;
-  for (const char* path : candidates) {
-    if (std::filesystem::exists(path)) {
-      font = std::make_shared<Font>("(fallback)", path);
-      break;
-    }
-  }
-  c.fonts.emplace("(fallback)", font);
-  return font;
+  static constexpr std::string_view kName = "(fallback)";
+  return cached(cache().fonts, kName, []() -> std::shared_ptr<Font> {
+    for (const char* path : candidates)
+      if (std::filesystem::exists(path)) return std::make_shared<Font>(std::string(kName), path);
+    return nullptr;
+  });
 }
 
 void Resources::setAssetDir(std::filesystem::path dir) {

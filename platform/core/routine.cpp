@@ -50,8 +50,11 @@ bool Routine::tick() {
   auto& ready = handle_.promise().ready;
   if (ready && !ready()) return true;
   ready = nullptr;
-  handle_.resume();
-  return !handle_.done();
+  // The routine may start another one on its component, which can move this object: keep the
+  // handle here.
+  auto handle = handle_;
+  handle.resume();
+  return !handle.done();
 }
 
 }  // namespace engine

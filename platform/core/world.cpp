@@ -142,22 +142,26 @@ GameObject* World::findActive(std::string_view name) {
 }
 
 void World::update() {
-  std::vector<Component*> active;
-  collect(*sceneRoot_, true, active);
-  collect(*persistentRoot_, true, active);
-  for (auto* c : active) {
+  // One list, kept between frames so a frame allocates nothing: the active components for
+  // Start and Update, then every component (those built meanwhile too) for the routines.
+  std::vector<Component*>& components = frameComponents_;
+  components.clear();
+  collect(*sceneRoot_, true, components);
+  collect(*persistentRoot_, true, components);
+  for (auto* c : components) {
     if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
     }
   }
-  for (auto* c : active)
+  for (auto* c : components)
     if (c->started_ && c->isActiveAndEnabled()) c->Update();
 
-  std::vector<Component*> all;
-  collect(*sceneRoot_, false, all);
-  collect(*persistentRoot_, false, all);
-  for (auto* c : all) c->tickRoutines();
+  components.clear();
+  collect(*sceneRoot_, false, components);
+  collect(*persistentRoot_, false, components);
+  for (auto* c : components) c->tickRoutines();
+  components.clear();
 
   std::vector<std::function<void()>> tasks;
   {
@@ -194,6 +198,7 @@ void World::flushDestroyed() {
         if (child.destroyed_) {
           destroyMarked(child);
           std::erase_if(pendingAwake_, [](Component* c) { return c->owner_->destroyed_; });
+          objectDestroyed.invoke(child);
           parent.children_.erase(parent.children_.begin() + static_cast<long>(i));
         } else {
           sweep(child);

@@ -45,6 +45,9 @@ class World {
   const std::string& activeScene() const { return activeScene_; }
   const std::string* pendingScene() const { return pending_ ? &pendingName_ : nullptr; }
   Event<const std::string&> sceneLoaded;
+  // Raised for each destroyed object, after its OnDestroy hooks and just before it (with all it
+  // holds) is freed, so whoever keeps pointers into the tree can drop them.
+  Event<GameObject&> objectDestroyed;
 
   // Layouts and prefabs build inside a scope: the new components awake when it closes, once
   // their fields are wired.
@@ -90,6 +93,7 @@ class World {
   std::string pendingName_;
   int buildDepth_ = 0;
   std::vector<Component*> pendingAwake_;
+  std::vector<Component*> frameComponents_;
   bool anyDestroyed_ = false;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;

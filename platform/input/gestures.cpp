@@ -1,6 +1,7 @@
 #include "platform/input/gestures.h"
 
-#include <algorithm>
+#include <set>
+#include <vector>
 
 #include "platform/core/class_state.h"
 #include "platform/core/game_object.h"

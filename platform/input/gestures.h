@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
-#include <vector>
 
 #include "platform/input/gesture_recognizer.h"
 

@@ -33,7 +33,9 @@ struct Waiting {
   std::function<void()> action;
 
   void operator()() const {
-    if (owner.expired()) return;
+    // Held while the action runs: a callback may drop the last other reference to its own ad.
+    std::shared_ptr<const void> alive = owner.lock();
+    if (!alive) return;
     if (Time::unscaledTime() + kSlack < due) {
       world->post(*this);
       return;

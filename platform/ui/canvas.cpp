@@ -12,13 +12,9 @@ namespace {
 
 constexpr uint64_t kTextKeepFrames = 180;  // a few seconds unused, then a cached picture goes
 
-Uint8 byte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
-
 std::string colourKey(Color c) {
-  return std::to_string(byte(c.r)) + ',' + std::to_string(byte(c.g)) + ',' +
-         std::to_string(byte(c.b)) + ',' + std::to_string(byte(c.a));
+  return std::to_string(colourByte(c.r)) + ',' + std::to_string(colourByte(c.g)) + ',' +
+         std::to_string(colourByte(c.b)) + ',' + std::to_string(colourByte(c.a));
 }
 
 std::string textKey(const Font& font, int pixels, int wrapWidth, TextAnchor align, Color colour,
@@ -32,7 +28,7 @@ std::string textKey(const Font& font, int pixels, int wrapWidth, TextAnchor alig
 
 // Multiplies every pixel of an ARGB8888 surface by the colour.
 void tintPixels(SDL_Surface* s, Color c) {
-  Uint32 k[4] = {byte(c.a), byte(c.r), byte(c.g), byte(c.b)};
+  Uint32 k[4] = {colourByte(c.a), colourByte(c.r), colourByte(c.g), colourByte(c.b)};
   if (k[0] == 255 && k[1] == 255 && k[2] == 255 && k[3] == 255) return;
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -56,7 +52,18 @@ int horizontal(TextAnchor a) {
   return static_cast<int>(a) % 3;
 }
 
+// Size in pixels of wrapped lines drawn `skip` pixels apart.
+SDL_Point extent(Font& font, int pixels, const std::vector<std::string>& lines, int skip) {
+  int maxWidth = 0;
+  for (auto& line : lines) maxWidth = std::max(maxWidth, lineWidth(font, pixels, line));
+  return {maxWidth, static_cast<int>(lines.size()) * skip};
+}
+
 }  // namespace
+
+Uint8 colourByte(float component) {
+  return static_cast<Uint8>(std::lround(std::clamp(component, 0.f, 1.f) * 255));
+}
 
 Canvas::Canvas(SDL_Renderer* renderer, Vector2 referenceSize)
     : renderer_(renderer), reference_(referenceSize) {}
@@ -187,10 +194,7 @@ std::vector<std::string> Canvas::wrap(Font& font, int pixels, std::string_view t
 SDL_Point Canvas::measure(Font& font, int pixels, std::string_view text, int wrapWidth) {
   TTF_Font* ttf = font.atSize(pixels);
   if (!ttf) return {0, 0};
-  int maxWidth = 0;
-  auto lines = wrap(font, pixels, text, wrapWidth);
-  for (auto& line : lines) maxWidth = std::max(maxWidth, lineWidth(font, pixels, line));
-  return {maxWidth, static_cast<int>(lines.size()) * TTF_FontLineSkip(ttf)};
+  return extent(font, pixels, wrap(font, pixels, text, wrapWidth), TTF_FontLineSkip(ttf));
 }
 
 Canvas::TextImage Canvas::text(Font& font, int pixels, std::string_view text, int wrapWidth,
@@ -205,10 +209,11 @@ Canvas::TextImage Canvas::text(Font& font, int pixels, std::string_view text, in
   TTF_Font* ttf = font.atSize(pixels);
   if (ttf && !text.empty()) {
     auto lines = wrap(font, pixels, text, wrapWidth);
-    SDL_Point size = measure(font, pixels, text, wrapWidth);
     int skip = TTF_FontLineSkip(ttf);
+    SDL_Point size = extent(font, pixels, lines, skip);
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y),
                                                         32, SDL_PIXELFORMAT_ARGB8888);
+    if (!sheet) return image;  // out of memory: nothing drawn, tried again next time
     SDL_FillRect(sheet, nullptr, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
       SDL_Surface* line = renderLine(font, pixels, lines[i]);

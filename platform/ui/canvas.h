@@ -24,6 +24,9 @@ enum class TextAnchor {
   LowerRight,
 };
 
+// A colour component from 0 to 1 as a byte, clamped.
+Uint8 colourByte(float component);
+
 // The drawing surface of one frame: an SDL renderer (a window's or a software one) seen
 // through the canvas scaler. Layout works in canvas units of a phone-shaped reference size;
 // the canvas grows the short side so a resized window keeps everything in proportion.

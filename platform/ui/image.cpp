@@ -6,13 +6,9 @@
 namespace engine {
 namespace {
 
-Uint8 byte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
-
 void fill(SDL_Renderer* r, const SDL_Rect& rect, Color c) {
   SDL_SetRenderDrawBlendMode(r, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_SetRenderDrawColor(r, colourByte(c.r), colourByte(c.g), colourByte(c.b), colourByte(c.a));
   SDL_RenderFillRect(r, &rect);
 }
 

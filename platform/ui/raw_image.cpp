@@ -1,18 +1,12 @@
 #include "platform/ui/raw_image.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 namespace {
 
 // Camera pictures change every frame, so their colour is applied while drawing.
 void applyColor(SDL_Texture* texture, Color c) {
-  auto byte = [](float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-  };
-  SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(texture, byte(c.a));
+  SDL_SetTextureColorMod(texture, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+  SDL_SetTextureAlphaMod(texture, colourByte(c.a));
 }
 
 }  // namespace

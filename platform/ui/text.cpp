@@ -17,12 +17,12 @@ void Text::draw(Canvas& canvas, const Rect& rect) {
       int smallest = std::max(1, static_cast<int>(std::lround(minSize * unitToPixel)));
       int lo = smallest, hi = pixels;
       // Largest size whose wrapped text fits; a lone long word must fit on its line too.
+      bool oneWord = text.find(' ') == std::string::npos;
       while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
         SDL_Point size = canvas.measure(*font, mid, text, wrapWidth);
-        SDL_Point oneLine = canvas.measure(*font, mid, text, 0);
         bool fits = size.x <= px.w && size.y <= px.h &&
-                    (text.find(' ') != std::string::npos || oneLine.x <= px.w);
+                    (!oneWord || canvas.measure(*font, mid, text, 0).x <= px.w);
         if (fits)
           lo = mid;
         else

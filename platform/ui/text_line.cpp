@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,24 +33,27 @@ std::vector<Run> runs(Font& font, int pixels, std::string_view line) {
   return out;
 }
 
+int width(const std::vector<Run>& pieces) {
+  int total = 0;
+  for (const Run& run : pieces) {
+    int w = 0, h = 0;
+    if (run.font && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
 }  // namespace
 
 int lineWidth(Font& font, int pixels, std::string_view line) {
-  int width = 0;
-  for (const Run& run : runs(font, pixels, line)) {
-    int w = 0, h = 0;
-    if (run.font && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) width += w;
-  }
-  return width;
+  return width(runs(font, pixels, line));
 }
 
 SDL_Surface* renderLine(Font& font, int pixels, std::string_view line) {
   TTF_Font* main = font.atSize(pixels);
   if (!main || line.empty()) return nullptr;
   std::vector<Run> pieces = runs(font, pixels, line);
-  int width = lineWidth(font, pixels, line);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), TTF_FontHeight(main), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
+      0, std::max(1, width(pieces)), TTF_FontHeight(main), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
   int x = 0;

@@ -28,14 +28,16 @@ bool within(GameObject* o, GameObject* ancestor) {
   return false;
 }
 
-// Objects may go away between two events (a row removed, a screen loaded).
-bool alive(World& world, const Component* c) {
-  if (!c) return false;
-  bool found = false;
-  world.forEachActive([&](GameObject& o) {
-    for (auto& own : o.components()) found |= own.get() == c;
-  });
-  return found;
+// Forgets an element that is about to be freed along with `gone`.
+template <class T>
+void dropIfWithin(T*& element, GameObject& gone) {
+  if (element && within(&element->gameObject(), &gone)) element = nullptr;
+}
+
+// An element switched off (or marked for destruction) since the last event takes no more input.
+template <class T>
+void dropIfInactive(T*& element) {
+  if (element && !element->gameObject().activeInHierarchy()) element = nullptr;
 }
 
 void hitTest(GameObject& o, Vector2 p, const Rect* clip, GameObject*& hit) {
@@ -60,6 +62,19 @@ void hitTest(GameObject& o, Vector2 p, const Rect* clip, GameObject*& hit) {
 
 }  // namespace
 
+UiInput::UiInput(World& world)
+    : world_(world), destroyed_(world.objectDestroyed.subscribe([this](GameObject& gone) {
+        dropIfWithin(pressed_, gone);
+        dropIfWithin(scroller_, gone);
+        dropIfWithin(focused_, gone);
+      })) {}
+
+void UiInput::dropUnusable() {
+  dropIfInactive(pressed_);
+  dropIfInactive(scroller_);
+  dropIfInactive(focused_);
+}
+
 GameObject* UiInput::raycast(Vector2 point) const {
   GameObject* hit = nullptr;
   for (GameObject* root : {&world_.sceneRoot(), &world_.persistentRoot()})
@@ -75,9 +90,7 @@ void UiInput::forget() {
 }
 
 void UiInput::pointer(const PointerEvent& e) {
-  if (!alive(world_, pressed_)) pressed_ = nullptr;
-  if (!alive(world_, scroller_)) scroller_ = nullptr;
-  if (!alive(world_, focused_)) focused_ = nullptr;
+  dropUnusable();
   using Phase = PointerEvent::Phase;
   if (e.phase == Phase::Down) {
     GameObject* hit = raycast(e.position);
@@ -115,17 +128,17 @@ void UiInput::pointer(const PointerEvent& e) {
 }
 
 void UiInput::text(std::string_view typed) {
-  if (!alive(world_, focused_)) focused_ = nullptr;
+  dropIfInactive(focused_);
   if (focused_) focused_->insert(typed);
 }
 
 void UiInput::backspace() {
-  if (!alive(world_, focused_)) focused_ = nullptr;
+  dropIfInactive(focused_);
   if (focused_) focused_->backspace();
 }
 
 void UiInput::submit() {
-  if (!alive(world_, focused_)) focused_ = nullptr;
+  dropIfInactive(focused_);
   if (focused_) focused_->submit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/event.h"
 #include "platform/input/pointer_event.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class World;
 // gestures, and typing to the focused text box. Works on the rectangles of the last drawn frame.
 class UiInput {
  public:
-  explicit UiInput(World& world) : world_(world) {}
+  explicit UiInput(World& world);
 
   void pointer(const PointerEvent& event);
   void text(std::string_view typed);
@@ -29,7 +30,10 @@ class UiInput {
   void forget();  // the screen changed: drop pointers into it
 
  private:
+  void dropUnusable();
+
   World& world_;
+  Subscription destroyed_;
   Button* pressed_ = nullptr;
   ScrollRect* scroller_ = nullptr;
   InputField* focused_ = nullptr;

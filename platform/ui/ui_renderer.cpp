@@ -1,7 +1,5 @@
 #include "platform/ui/ui_renderer.h"
 
-#include <cmath>
-
 #include "platform/core/world.h"
 #include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/canvas.h"
@@ -60,9 +58,7 @@ void clearUnder(GameObject& object, Canvas& canvas) {
   if (opaquePlate(object) && covers(object.rect().worldRect, screen)) return;
   Color c = background->colour;
   SDL_Renderer* r = canvas.renderer();
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(std::lround(c.r * 255)),
-                         static_cast<Uint8>(std::lround(c.g * 255)),
-                         static_cast<Uint8>(std::lround(c.b * 255)), 255);
+  SDL_SetRenderDrawColor(r, colourByte(c.r), colourByte(c.g), colourByte(c.b), 255);
   SDL_RenderClear(r);
 }
 

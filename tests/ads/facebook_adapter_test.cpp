@@ -74,5 +74,18 @@ TEST_F(FacebookAdapterTest, AFailedInterstitialPassesEveryRequestOn) {
   EXPECT_THAT(nuestra.llamadas, ElementsAre("inicializar", "inter 0", "inter 0"));
 }
 
+// The failure callback of a banner asks for the next network, which may be this adapter again:
+// it disposes and replaces the very view whose callback is running.
+TEST_F(FacebookAdapterTest, ABannerWaterfallCanComeBackToThisNetworkFromItsOwnFailure) {
+  comportamiento.fill = Fill::Never;
+  publi().ordenPorDefectoBanners = {"Facebook-Facebook-Nuestra"};
+  empezar();
+  publi().cargarBanner(0);
+  game.runFor(0.1);
+  EXPECT_EQ(lineas("aaa ZelFacebookController-83: Error al cargar banner FAN: No fill").size(), 2u);
+  EXPECT_THAT(nuestra.llamadas, ElementsAre("inicializar", "banner 0"));
+  EXPECT_FALSE(game.world().findActive("bannerFacebook"));
+}
+
 }  // namespace
 }  // namespace frente_test

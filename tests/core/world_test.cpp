@@ -139,6 +139,30 @@ TEST_F(WorldTest, RoutinesWaitGameTimeFramesAndOperations) {
   EXPECT_EQ(stepper.runningRoutines(), 0u);
 }
 
+// A routine that starts more routines on its own component while it runs.
+class Spawner : public Component {
+ public:
+  int finished = 0;
+  engine::Routine child() {
+    co_await engine::nextFrame();
+    ++finished;
+  }
+  engine::Routine parent() {
+    for (int i = 0; i < 8; ++i) StartCoroutine(child());
+    co_await engine::nextFrame();
+    for (int i = 0; i < 8; ++i) StartCoroutine(child());
+    ++finished;
+  }
+};
+
+TEST_F(WorldTest, ARoutineMayStartRoutinesOnItsOwnComponent) {
+  auto& spawner = world.CreateObject("s").AddComponent<Spawner>();
+  spawner.StartCoroutine(spawner.parent());
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_EQ(spawner.finished, 17);
+  EXPECT_EQ(spawner.runningRoutines(), 0u);
+}
+
 TEST_F(WorldTest, RoutinesDieWithTheirComponent) {
   GameObject& o = world.CreateObject("s");
   auto& stepper = o.AddComponent<Stepper>();
