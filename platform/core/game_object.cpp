@@ -42,6 +42,9 @@ std::unique_ptr<GameObject> GameObject::detach() {
 
 void GameObject::setParent(GameObject& newParent) {
   if (parent_ == &newParent) return;
+  // Under itself or one of its own children the tree would become a loop.
+  for (const GameObject* o = &newParent; o; o = o->parent_)
+    if (o == this) return;
   auto self = detach();
   newParent.children_.push_back(std::move(self));
   parent_ = &newParent;

@@ -14,7 +14,13 @@ int nextId = 1;
 }  // namespace
 
 void Log::write(std::string_view line) {
-  for (auto& [id, sink] : sinks()) sink(line);
+  // Look each sink up afresh: one may remove itself (or another) while it writes.
+  auto& all = sinks();
+  for (auto it = all.begin(); it != all.end();) {
+    int id = it->first;
+    it->second(line);
+    it = all.upper_bound(id);
+  }
 }
 
 int Log::addSink(Sink sink) {
@@ -25,10 +31,6 @@ int Log::addSink(Sink sink) {
 
 void Log::removeSink(int id) {
   sinks().erase(id);
-}
-
-void Log::clearSinks() {
-  sinks().clear();
 }
 
 }  // namespace engine

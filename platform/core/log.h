@@ -17,7 +17,6 @@ class Log {
   // Returns an id for removeSink.
   static int addSink(Sink sink);
   static void removeSink(int id);
-  static void clearSinks();
 };
 
 }  // namespace engine
