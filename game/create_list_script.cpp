@@ -66,7 +66,12 @@ listObjectData* createListScript::buildRow(const std::string& word, size_t n) {
     row->text->font = myNewFont;
   }
   row->id_texto = static_cast<int32_t>(n);
-  if (row->btn) row->btn->onClick.AddListener([this, row] { removeRow(row->id_texto); });
+  // A row taken out by a rebuild stays until the end of the frame; its position then belongs
+  // to another row, so a press that still reaches it removes nothing.
+  if (row->btn)
+    row->btn->onClick.AddListener([this, row] {
+      if (!row->gameObject().destroyed()) removeRow(row->id_texto);
+    });
   return row;
 }
 
@@ -89,7 +94,6 @@ void createListScript::addItem() {
 }
 
 void createListScript::removeRow(int32_t position) {
-  // A second press in the same frame reaches a row that is already gone.
   if (position < 0 || position >= static_cast<int32_t>(listItems.size())) return;
   listItems.erase(listItems.begin() + position);
   refreshItems();

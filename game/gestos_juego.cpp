@@ -26,12 +26,19 @@ void GestosJuego::OnDestroy() {
   engine::Gestures::setCaptureRule(nullptr);
 }
 
+std::shared_ptr<engine::SwipeGestureRecognizer> GestosJuego::addSwipeRecognizer(
+    std::function<void(engine::GestureRecognizer&)> onState) {
+  auto swipe = std::make_shared<engine::SwipeGestureRecognizer>();
+  swipe->Direction = engine::SwipeGestureRecognizerDirection::Any;
+  swipe->DirectionThreshold = 1.0f;
+  swipe->StateUpdated = std::move(onState);
+  engine::Gestures::add(swipe);
+  return swipe;
+}
+
 void GestosJuego::CreateSwipeGesture() {
-  swipeGesture = std::make_shared<engine::SwipeGestureRecognizer>();
-  swipeGesture->Direction = engine::SwipeGestureRecognizerDirection::Any;
-  swipeGesture->DirectionThreshold = 1.0f;
-  swipeGesture->StateUpdated = [this](engine::GestureRecognizer& g) { SwipeGestureCallback(g); };
-  engine::Gestures::add(swipeGesture);
+  swipeGesture =
+      addSwipeRecognizer([this](engine::GestureRecognizer& g) { SwipeGestureCallback(g); });
 }
 
 std::optional<bool> GestosJuego::CaptureGestureHandler(engine::GameObject* obj) {
@@ -43,16 +50,8 @@ std::optional<bool> GestosJuego::CaptureGestureHandler(engine::GameObject* obj) 
 
 void GestosJuego::Update() {
   if (!girar) return;
-  if (engine::MotionSensor::gravity().z < -0.6f) {
-    Log::write("Up");
-    colourSigns(colorFallo);
-    currentAsIncorrect();
-  }
-  if (engine::MotionSensor::gravity().z > 0.6f) {
-    Log::write("Down");
-    colourSigns(colorAcierto);
-    currentAsCorrect();
-  }
+  if (engine::MotionSensor::gravity().z < -0.6f) answer("Up", false);
+  if (engine::MotionSensor::gravity().z > 0.6f) answer("Down", true);
 }
 
 void GestosJuego::SwipeGestureCallback(engine::GestureRecognizer& gesture) {
@@ -60,15 +59,21 @@ void GestosJuego::SwipeGestureCallback(engine::GestureRecognizer& gesture) {
 }
 
 void GestosJuego::HandleSwipe(float, float) {
-  if (swipeGesture->VelocityX() > 0) {
-    Log::write("Right");
-    colourSigns(colorAcierto);
+  bool right = swipedRight(*swipeGesture);
+  answer(right ? "Right" : "Left", right);
+}
+
+bool GestosJuego::swipedRight(const engine::SwipeGestureRecognizer& swipe) {
+  return swipe.VelocityX() > 0;
+}
+
+void GestosJuego::answer(const char* logged, bool guessed) {
+  Log::write(logged);
+  colourSigns(guessed ? colorAcierto : colorFallo);
+  if (guessed)
     currentAsCorrect();
-  } else {
-    Log::write("Left");
-    colourSigns(colorFallo);
+  else
     currentAsIncorrect();
-  }
 }
 
 void GestosJuego::currentAsCorrect() {
@@ -81,12 +86,7 @@ void GestosJuego::currentAsIncorrect() {
 engine::Routine GestosJuego::lockout(bool guessed) {
   girar = false;
   co_await engine::seconds(1.0);
-  if (round_) {
-    if (guessed)
-      round_->currentAsCorrect();
-    else
-      round_->currentAsIncorrect();
-  }
+  if (round_) guessed ? round_->currentAsCorrect() : round_->currentAsIncorrect();
   colourSigns(colorBase);
   if (round_) round_->getRandomName();
   girar = true;

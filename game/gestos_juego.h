@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,7 +34,16 @@ class GestosJuego : public engine::Component {
   void CreateSwipeGesture();
   static std::optional<bool> CaptureGestureHandler(engine::GameObject* obj);
 
+  // A recogniser with the answer settings (any direction, threshold 1.0), registered with the
+  // screen's gestures and reporting its state changes to `onState`.
+  static std::shared_ptr<engine::SwipeGestureRecognizer> addSwipeRecognizer(
+      std::function<void(engine::GestureRecognizer&)> onState);
+  // A finished swipe answers guessed when it moved to the right.
+  static bool swipedRight(const engine::SwipeGestureRecognizer& swipe);
+
  private:
+  // Logs `logged`, colours the signs and starts the lockout of a guessed or passed answer.
+  void answer(const char* logged, bool guessed);
   engine::Routine lockout(bool guessed);
   void colourSigns(engine::Color colour);
   NameGenerator* round_ = nullptr;

@@ -7,14 +7,10 @@
 namespace frente {
 
 void SwipeController::Awake() {
-  swipeGesture = std::make_shared<engine::SwipeGestureRecognizer>();
-  swipeGesture->Direction = engine::SwipeGestureRecognizerDirection::Any;
-  swipeGesture->DirectionThreshold = 1.0f;
-  swipeGesture->StateUpdated = [this](engine::GestureRecognizer& g) {
+  swipeGesture = GestosJuego::addSwipeRecognizer([this](engine::GestureRecognizer& g) {
     if (g.State() == engine::GestureState::Ended)
-      engine::Log::write(swipeGesture->VelocityX() > 0 ? "Right" : "Left");
-  };
-  engine::Gestures::add(swipeGesture);
+      engine::Log::write(GestosJuego::swipedRight(*swipeGesture) ? "Right" : "Left");
+  });
   engine::Gestures::setCaptureRule(&GestosJuego::CaptureGestureHandler);
 }
 

@@ -24,11 +24,7 @@ GameObject& clipped(GameObject& parent, const char* name, float left, float righ
 
 // One word of the list with its remove button on the right.
 GameObject& buildWordRow(GameObject& parent) {
-  GameObject& row = parent.createChild("item");
-  // Anchored to the top of the list, so rows stay put while the list grows.
-  row.rect().anchorMin = {0, 1};
-  row.rect().anchorMax = {1, 1};
-  row.rect().sizeDelta = {-24, 54};
+  GameObject& row = listRow(parent, "item", 24, 54);
   panel(row, look::kPanel);
   auto& entry = row.AddComponent<listObjectData>();
   entry.text = &label(clipped(row, "Word", 22, 72), "", 30, Color::white(), TextAnchor::MiddleLeft);

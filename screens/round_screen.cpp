@@ -17,11 +17,7 @@ namespace {
 
 // One row of the results list: the word on the left, its mark on the right.
 GameObject& buildResultRow(GameObject& parent) {
-  GameObject& row = parent.createChild("Row");
-  // Anchored to the top of the list, so rows stay put while the list grows.
-  row.rect().anchorMin = {0, 1};
-  row.rect().anchorMax = {1, 1};
-  row.rect().sizeDelta = {-40, 40};
+  GameObject& row = listRow(parent, "Row", 40, 40);
   auto& entry = row.AddComponent<scoreListObject>();
   GameObject& word = fill(row.createChild("Word"), 6, 0, 56, 0);
   entry.text = &label(word, "", 28, engine::Color::white(), TextAnchor::MiddleLeft);
@@ -38,7 +34,7 @@ GameObject& buildSign(GameObject& parent, const char* name, Vector2 position, Ve
   GameObject& card = place(parent.createChild(name), kCentre, position, size);
   panel(card, upsideDown ? look::kPanelDark : look::kPanel);
   GameObject& word = fill(card.createChild("Word"), 28, 18, 28, 18);
-  auto& text = label(word, "", textSize, {0.973f, 0.929f, 0.831f, 1.0f});
+  auto& text = label(word, "", textSize, look::kCream);
   text.minSize = 28;
   if (upsideDown) word.rect().localRotation = 180;
   return card;

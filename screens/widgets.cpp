@@ -76,6 +76,14 @@ GameObject& scrollContent(GameObject& viewport) {
   return content;
 }
 
+GameObject& listRow(GameObject& content, std::string name, float inset, float height) {
+  GameObject& row = content.createChild(std::move(name));
+  row.rect().anchorMin = {0, 1};
+  row.rect().anchorMax = {1, 1};
+  row.rect().sizeDelta = {-inset, height};
+  return row;
+}
+
 engine::Button& textButton(GameObject& parent, std::string name, std::string english,
                            std::string spanish, Color colour, std::function<void()> action) {
   GameObject& o = parent.createChild(std::move(name));

@@ -37,6 +37,9 @@ engine::Text& localLabel(GameObject& object, std::string english, std::string sp
 // Makes `viewport` a clipped, scrollable view and gives its content: a child anchored to the
 // viewport's top, as wide as it, whose height the caller sets to fit what it holds.
 GameObject& scrollContent(GameObject& viewport);
+// A row for such a content, named `name`: anchored to its top, so rows stay put while the list
+// grows, `inset` narrower than the list and `height` high. The caller places it.
+GameObject& listRow(GameObject& content, std::string name, float inset, float height);
 
 // A rounded button named after its action, with a localised caption.
 engine::Button& textButton(GameObject& parent, std::string name, std::string english,

@@ -24,11 +24,11 @@ namespace fs = std::filesystem;
 void deleteLeftoverVideo(const std::string& stored) {
   if (stored == "0" || stored.empty()) return;
   fs::path file(stored);
-  fs::path folder = fs::weakly_canonical(engine::Device::info().persistentDataPath);
-  std::error_code ec;
+  std::error_code folderError, ec;
+  fs::path folder = fs::weakly_canonical(engine::Device::info().persistentDataPath, folderError);
   fs::path target = fs::weakly_canonical(file, ec);
   auto rel = target.lexically_relative(folder);
-  if (ec || rel.empty() || *rel.begin() == ".." || rel.is_absolute()) {
+  if (folderError || ec || rel.empty() || rel == "." || *rel.begin() == "..") {
     engine::Log::write("Error deleting " + stored + ": not a video of this game");
     return;
   }

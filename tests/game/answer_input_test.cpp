@@ -2,6 +2,7 @@
 
 #include "game/gestos_juego.h"
 #include "game/name_generator.h"
+#include "game/swipe_controller.h"
 #include "platform/core/time.h"
 #include "platform/device/motion_sensor.h"
 #include "platform/store/player_prefs.h"
@@ -136,6 +137,19 @@ TEST_F(AnswerInputTest, ElementNamesDecideWhetherTouchesReachTheGestures) {
     EXPECT_EQ(game.log().count("Right"), swipes) << name;
     game.world().Destroy(*game.world().findActive(name));
     game.runFor(1.1);
+  }
+}
+
+TEST(SwipeControllerTest, LogsTheDirectionOfEverySwipeAndAnswersNothing) {
+  frente_test::GameFixture game;
+  game.world().CreateObject("Swipes").AddComponent<frente::SwipeController>();
+  game.frame();
+  const std::pair<float, const char*> cases[] = {{250, "Right"}, {-250, "Left"}};
+  for (auto [dx, logged] : cases) {
+    game.log().clear();
+    game.swipe(dx, 0);
+    EXPECT_EQ(game.log().lines(), std::vector<std::string>{logged}) << dx;
+    game.frame();
   }
 }
 

@@ -75,7 +75,8 @@ TEST_F(ListEditorTest, RemovingARowReindexesTheRestWithoutSaving) {
   writeFile("uno\ndos\ntres\n");
   createListScript& editor = open();
   ASSERT_EQ(editor.listItems.size(), 3u);
-  ASSERT_TRUE(editor.listItems[0]->btn->Press());
+  engine::Button* removeFirst = editor.listItems[0]->btn;
+  ASSERT_TRUE(removeFirst->Press());
 
   EXPECT_EQ(words(editor), (std::vector<std::string>{"dos", "tres"}));
   for (int32_t i = 0; i < 2; ++i) {
@@ -84,6 +85,8 @@ TEST_F(ListEditorTest, RemovingARowReindexesTheRestWithoutSaving) {
   }
   EXPECT_EQ(editor.content->rect().sizeDelta.y, 120);
   EXPECT_EQ(readFile(), "uno\ndos\ntres\n");
+  removeFirst->Press();  // the removed row lasts until the frame ends; its position is taken
+  EXPECT_EQ(words(editor), (std::vector<std::string>{"dos", "tres"}));
   game.frame();
   EXPECT_EQ(editor.content->children().size(), 2u);  // the old rows are gone
 

@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,32 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
-// Runs the game binary with `args`; its exit status, stdout in `out`.
-int runGame(std::vector<std::string> args, const std::filesystem::path& outFile, std::string& out) {
-  args.insert(args.begin(), FRENTE_BINARY);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  int spawned = posix_spawn(&pid, FRENTE_BINARY, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(outFile, std::ios::binary);
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using frente_test::runProgram;
 
 // The whole way to a round of the player's own words: menu, categories (places off, own list
 // on), the editor with three typed words, the round and its results.
@@ -63,11 +39,10 @@ TEST(OwnWordsScenarioTest, TypedWordsArePlayedInTheRound) {
 13.3 gravity 0 0 0
 39.0 quit
 )");
-  std::string log;
-  ASSERT_EQ(runGame({"--scenario", scenario.string(), "--data", data.string(), "--seed", "4"},
-                    folder.path() / "run.out", log),
-            0)
-      << log;
+  auto run = runProgram(
+      {FRENTE_BINARY, "--scenario", scenario.string(), "--data", data.string(), "--seed", "4"});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  const std::string& log = run.out;
 
   std::ifstream list(data / "list1.txt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>()),
@@ -88,9 +63,9 @@ TEST(OwnWordsScenarioTest, TypedWordsArePlayedInTheRound) {
   ASSERT_EQ(played.size(), 3u) << log;
   for (const auto& word : played) EXPECT_TRUE(typed.count(word)) << word;
 
-  std::string prefs;
-  ASSERT_EQ(runGame({"prefs", "--data", data.string()}, folder.path() / "prefs.out", prefs), 0);
-  EXPECT_NE(prefs.find("categorias\tstring\t0\n"), std::string::npos) << prefs;
+  auto prefs = runProgram({FRENTE_BINARY, "prefs", "--data", data.string()});
+  ASSERT_EQ(prefs.status, 0) << prefs.err;
+  EXPECT_NE(prefs.out.find("categorias\tstring\t0\n"), std::string::npos) << prefs.out;
 }
 
 }  // namespace
