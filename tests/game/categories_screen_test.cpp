@@ -35,12 +35,6 @@ class CategoriesScreenTest : public ::testing::Test {
       if (screen.categorias[i]->sprite->path().ends_with("_on")) on.push_back(static_cast<int>(i));
     return on;
   }
-  // The screen the last press leads to, once the frame has ended.
-  std::string nextScreen() {
-    game.frame();
-    return game.world().activeScene();
-  }
-
   frente_test::GameFixture game;
 };
 
@@ -128,7 +122,7 @@ TEST_F(CategoriesScreenTest, StartLeadsToTheEditorWhenTheOwnListIsOn) {
   for (auto [selection, screen] : cases) {
     open(selection);
     tap("startGame");
-    EXPECT_EQ(nextScreen(), screen) << selection;
+    EXPECT_EQ(game.nextScreen(), screen) << selection;
   }
 }
 
@@ -137,7 +131,7 @@ TEST_F(CategoriesScreenTest, NothingSelectedStartDoesNothingAndReopensAllOff) {
   tap("marcarCategoria1");
   EXPECT_EQ(stored(), "");
   tap("startGame");
-  EXPECT_EQ(nextScreen(), "Categorias");
+  EXPECT_EQ(game.nextScreen(), "Categorias");
   EXPECT_FALSE(game.world().pendingScene());
 
   game.log().clear();
@@ -150,7 +144,7 @@ TEST_F(CategoriesScreenTest, NothingSelectedStartDoesNothingAndReopensAllOff) {
 TEST_F(CategoriesScreenTest, BackGoesToTheMenu) {
   open("1");
   tap("back");
-  EXPECT_EQ(nextScreen(), "0_Splash");
+  EXPECT_EQ(game.nextScreen(), "0_Splash");
 }
 
 TEST_F(CategoriesScreenTest, SelectionOrderIsTheOrderOfTheRoundsList) {
@@ -158,7 +152,7 @@ TEST_F(CategoriesScreenTest, SelectionOrderIsTheOrderOfTheRoundsList) {
   for (int id : {1, 9, 2}) tap("marcarCategoria" + std::to_string(id));
   ASSERT_EQ(stored(), "9,2");
   tap("startGame");
-  ASSERT_EQ(nextScreen(), "EscenaJuego");
+  ASSERT_EQ(game.nextScreen(), "EscenaJuego");
   auto* round = game.world().FindObjectOfType<frente::NameGenerator>();
   ASSERT_NE(round, nullptr);
   game.frame();

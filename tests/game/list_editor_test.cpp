@@ -41,11 +41,6 @@ class ListEditorTest : public ::testing::Test {
     for (auto* row : editor.listItems) shown.push_back(row->text->text);
     return shown;
   }
-  std::string nextScreen() {
-    game.frame();
-    return game.world().activeScene();
-  }
-
   frente_test::GameFixture game;
 };
 
@@ -117,7 +112,7 @@ TEST_F(ListEditorTest, LeavingSavesWithLineFeedsOnly) {
     EXPECT_EQ(words(editor), c.rows);
     ASSERT_TRUE(game.tap(c.button));
     EXPECT_EQ(readFile(), c.saved);
-    EXPECT_EQ(nextScreen(), c.screen);
+    EXPECT_EQ(game.nextScreen(), c.screen);
   }
 }
 
@@ -130,7 +125,7 @@ TEST_F(ListEditorTest, ResetThenBackLeavesAnEmptyFile) {
   ASSERT_TRUE(game.tap("back"));
   EXPECT_EQ(readFile(), "");
   EXPECT_TRUE(std::filesystem::exists(file()));
-  EXPECT_EQ(nextScreen(), "Categorias");
+  EXPECT_EQ(game.nextScreen(), "Categorias");
 }
 
 TEST_F(ListEditorTest, BrokenOrHugeFilesOpenAndKeepWhatIsTypedNext) {
@@ -196,7 +191,7 @@ TEST_F(ListEditorTest, AFailingSaveIsLoggedAndTheRowsStay) {
     EXPECT_TRUE(game.log().lines()[1].starts_with("Eeeeerror al guardar en fichero: "))
         << game.log().lines()[1];
     ASSERT_TRUE(game.tap("next"));
-    EXPECT_EQ(nextScreen(), "EscenaJuego");
+    EXPECT_EQ(game.nextScreen(), "EscenaJuego");
   }
 }
 

@@ -158,8 +158,7 @@ TEST_F(RoundTest, NavigationLoadsTheNextScreen) {
   for (auto [action, screen] : cases) {
     NameGenerator& round = start("1");
     (round.*action)();
-    game.frame();
-    EXPECT_EQ(game.world().activeScene(), screen);
+    EXPECT_EQ(game.nextScreen(), screen);
   }
 }
 

@@ -75,6 +75,11 @@ void GameFixture::swipe(float dx, float dy, const std::string& from) {
   ui_->pointer({Phase::Up, 1, start + engine::Vector2{dx, dy}, t + 0.1});
 }
 
+std::string GameFixture::nextScreen() {
+  frame();
+  return world_->activeScene();
+}
+
 bool GameFixture::tap(const std::string& name) {
   engine::Button* found = nullptr;
   world_->forEachActive([&](engine::GameObject& o) {

@@ -39,6 +39,8 @@ class GameFixture {
   void runFor(double seconds, double dt = 1.0 / 60);
   // A touch from the centre of the named element (or the screen) moving by dx, dy units.
   void swipe(float dx, float dy, const std::string& from = "");
+  // The screen the last press leads to, once the frame has ended.
+  std::string nextScreen();
   // Presses the first active button of that name; false when there is none or it is disabled.
   bool tap(const std::string& name);
 
