@@ -7,6 +7,8 @@
 #include "ads/ascii_case.h"
 #include "ads/publi_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/services.h"
+#include "platform/net/http.h"
 #include "platform/net/http_client.h"
 #include "platform/net/json_reader.h"
 
@@ -44,12 +46,7 @@ std::string PubliController::direccionDatosApp() const {
 }
 
 engine::Routine PubliController::datosApp() {
-  engine::HttpClient* client = engine::HttpClient::current();
-  if (!client) {
-    engine::Log::write("aaa PubliController: Sin cliente HTTP, no se leen los datos de la app");
-    co_return;
-  }
-  std::shared_ptr<engine::HttpRequest> request = client->get(direccionDatosApp());
+  std::shared_ptr<engine::HttpRequest> request = engine::services().http->get(direccionDatosApp());
   co_await *request;
   try {
     aplicarDatosApp(request->text());

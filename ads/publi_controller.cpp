@@ -10,8 +10,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/services.h"
 #include "platform/core/world.h"
-#include "platform/device/current_device.h"
+#include "platform/device/device_info.h"
 
 namespace frente {
 
@@ -231,8 +232,8 @@ void PubliController::inicializarVariablesPorDefecto() {
        indicesCascadanativos,
        {"PorDefecto-Nativo-720x720px-", "Nativo", 720, 720, "Nativos"}},
   };
-  pais = codigoPais([] { return engine::Device::info().country; });
-  idioma = codigoIdioma([] { return engine::Device::info().displayLanguage; });
+  pais = codigoPais([] { return engine::services().device->country; });
+  idioma = codigoIdioma([] { return engine::services().device->displayLanguage; });
   Log::write("aaa: " + pais + " - " + idioma);
 
   for (const auto& c : clases) {

@@ -20,11 +20,10 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
-#include "platform/device/current_device.h"
 #include "platform/net/http_client.h"
-#include "platform/store/player_prefs.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
@@ -153,15 +152,17 @@ int AppRun::run() {
   int status = 0;
   {
     LogSinks sinks(backend->headless(), data, options_.logFile);
+    // The run's services: what is bound here is what the game reaches (platform/core/services.h).
     PrefsStore store(data / "settings.db");
-    PlayerPrefs::bind(&store);
+    Services services;
+    services.store.bind(&store);
 
     SDL_Point out = backend->outputSize();
     if (!backend->headless()) {
       device_.screenWidth = out.x;
       device_.screenHeight = out.y;
     }
-    Device::set(device_);
+    services.device.bind(&device_);
     if (backend->headless()) {
       // The wall clock moves with the fixed frame step, from the real time at launch.
       int64_t launch = WallClock::nowSeconds();
@@ -175,7 +176,7 @@ int AppRun::run() {
       // Transfers move on once per frame, right before the frame's update resumes the routines
       // that wait for them.
       HttpClient http(settings.httpTimeoutSeconds);
-      HttpClient::bindCurrent(&http);
+      Binding<Http> boundHttp(services.http, http);
       World world(canvas.size());
       UiInput ui(world);
       auto forget = world.sceneLoaded.subscribe([&ui](const std::string&) { ui.forget(); });
@@ -212,7 +213,6 @@ int AppRun::run() {
         if (state == ScenarioPlayer::Status::Finished) break;
       }
     }
-    PlayerPrefs::bind(nullptr);
   }
   Resources::clear();
   backend.reset();

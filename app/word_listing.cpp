@@ -5,14 +5,16 @@
 #include "game/category_selection.h"
 #include "game/name_generator.h"
 #include "platform/core/log.h"
-#include "platform/device/current_device.h"
+#include "platform/core/services.h"
+#include "platform/device/device_info.h"
 
 namespace frente {
 
 int printWords(const Options& options, const std::filesystem::path& dataDir, std::ostream& out) {
-  engine::DeviceInfo device = engine::Device::info();
+  engine::DeviceInfo device;
   device.persistentDataPath = dataDir;
-  engine::Device::set(device);
+  engine::Services services;
+  services.device.bind(&device);
   NameGenerator round;
   round.categoria = options.wordsCategories;
   round.listaCategorias = splitSelection(round.categoria);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -86,7 +87,8 @@ void BM_LongestFrame(benchmark::State& state, bool waiting) {
     if (waiting) server = std::make_unique<SlowServer>(std::chrono::seconds(3));
     frente_test::GameFixture game;
     engine::HttpClient http;
-    if (waiting) engine::HttpClient::bindCurrent(&http);
+    std::optional<engine::Binding<engine::Http>> boundHttp;
+    if (waiting) boundHttp.emplace(game.services().http, http);
     frente::AdSettings settings;
     if (server) settings.servers.adServer = server->url();
     frente::AdSettings::set(settings);

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/core/services.h"
 #include "platform/core/utf8.h"
-#include "platform/device/current_device.h"
+#include "platform/device/device_info.h"
 
 namespace frente {
 
 std::filesystem::path customListPath() {
-  return engine::Device::info().persistentDataPath / "list1.txt";
+  return engine::services().device->persistentDataPath / "list1.txt";
 }
 
 std::string sanitizeUtf8(std::string_view s) {

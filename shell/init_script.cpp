@@ -5,8 +5,9 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/services.h"
 #include "platform/core/world.h"
-#include "platform/device/current_device.h"
+#include "platform/device/device_info.h"
 #include "platform/media/permissions.h"
 #include "platform/store/player_prefs.h"
 #include "shell/keys.h"
@@ -25,7 +26,8 @@ void deleteLeftoverVideo(const std::string& stored) {
   if (stored == "0" || stored.empty()) return;
   fs::path file(stored);
   std::error_code folderError, ec;
-  fs::path folder = fs::weakly_canonical(engine::Device::info().persistentDataPath, folderError);
+  fs::path folder =
+      fs::weakly_canonical(engine::services().device->persistentDataPath, folderError);
   fs::path target = fs::weakly_canonical(file, ec);
   auto rel = target.lexically_relative(folder);
   if (folderError || ec || rel.empty() || rel == "." || *rel.begin() == "..") {
@@ -51,7 +53,7 @@ int initScript::qualityClass(int graphicsMB, int cores, int mhz, int systemMB) {
 }
 
 void initScript::Start() {
-  const engine::DeviceInfo& device = engine::Device::info();
+  const engine::DeviceInfo& device = *engine::services().device;
   PlayerPrefs::SetInt(keys::VideoVisto, 0);
   PlayerPrefs::SetString(keys::categorias, "1");
   PlayerPrefs::Save();

@@ -1,22 +1,16 @@
 #include "platform/core/world.h"
 
-#include <stdexcept>
-
 #include "platform/core/log.h"
+#include "platform/core/services.h"
 
 namespace engine {
-namespace {
-
-World* currentWorld = nullptr;
-
-}  // namespace
 
 World::World(Vector2 canvasSize)
     : sceneRoot_(std::make_unique<GameObject>(*this, "Scene")),
       persistentRoot_(std::make_unique<GameObject>(*this, "DontDestroyOnLoad")) {
   for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) root->rect().pivot = {0, 0};
   setCanvasSize(canvasSize);
-  currentWorld = this;
+  services().world = this;
 }
 
 World::~World() {
@@ -24,16 +18,7 @@ World::~World() {
   for (auto* root : {sceneRoot_.get(), persistentRoot_.get()})
     for (auto& child : root->children_) Destroy(*child);
   flushDestroyed();
-  if (currentWorld == this) currentWorld = nullptr;
-}
-
-World& World::current() {
-  if (!currentWorld) throw std::logic_error("no world is running");
-  return *currentWorld;
-}
-
-World* World::currentOrNull() {
-  return currentWorld;
+  if (services().world == this) services().world = nullptr;
 }
 
 void World::setCanvasSize(Vector2 size) {

@@ -13,7 +13,8 @@ namespace engine {
 
 // The scene tree of one app run: the current screen under sceneRoot(), objects that survive
 // screen loads under persistentRoot() (drawn on top). Screens are loaded by name from a registry
-// of layout functions; a load replaces the current screen at the end of the frame.
+// of layout functions; a load replaces the current screen at the end of the frame. While it
+// exists it is the running app's services().world.
 class World {
  public:
   using SceneLayout = std::function<void(World&)>;
@@ -22,10 +23,6 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
-
-  // The world of the running app (set while it exists).
-  static World& current();
-  static World* currentOrNull();
 
   GameObject& sceneRoot() { return *sceneRoot_; }
   GameObject& persistentRoot() { return *persistentRoot_; }

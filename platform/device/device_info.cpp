@@ -58,6 +58,11 @@ const char* homeFolder() {
 
 }  // namespace
 
+const DeviceInfo& DeviceInfo::none() {
+  static const DeviceInfo unknown;
+  return unknown;
+}
+
 std::filesystem::path desktopDataFolder(const char* xdgDataHome, const char* home) {
   // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
   if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {

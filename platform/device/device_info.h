@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// What the game knows about the device it runs on. The defaults are those of a desktop that
-// tells nothing about itself.
+// What the game knows about the device it runs on, as services().device: read at launch (with
+// --device overrides) and updated with the real screen size once the window exists. The
+// defaults are those of a desktop that tells nothing about itself.
 struct DeviceInfo {
   std::string systemLanguage = "English";  // English name of the language: "Spanish", "French"
   int screenWidth = 540, screenHeight = 1170;
@@ -20,6 +21,9 @@ struct DeviceInfo {
   std::filesystem::path persistentDataPath;
   std::string country = "00";               // two-letter code like "ES"; "00" when unknown
   std::string displayLanguage = "English";  // the language's own name: "español", "English"
+
+  // The device of a run that was told nothing: every value at its default.
+  static const DeviceInfo& none();
 };
 
 // The values of this Linux desktop: locale environment, /proc, /sys. The screen keeps its

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-HttpClient* currentClient = nullptr;
-
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 
 // One running transfer; its address is handed to libcurl, so it stays put until completion.
@@ -99,11 +97,10 @@ HttpClient::~HttpClient() {
     finish(*transfer->request, {}, 0, "request cancelled: the HTTP client was shut down", true);
   }
   if (impl_->multi) curl_multi_cleanup(impl_->multi);
-  if (currentClient == this) currentClient = nullptr;
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
-  std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url)));
+  std::shared_ptr<HttpRequest> request = newRequest(std::move(url));
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
   transfer->easy = impl_->multi ? curl_easy_init() : nullptr;
@@ -150,24 +147,6 @@ void HttpClient::pump() {
 
 size_t HttpClient::pending() const {
   return impl_->transfers.size();
-}
-
-HttpClient* HttpClient::current() {
-  return currentClient;
-}
-
-void HttpClient::bindCurrent(HttpClient* client) {
-  currentClient = client;
-}
-
-void HttpClient::finish(HttpRequest& request, std::string body, long status, std::string error,
-                        bool transportError) {
-  request.body_ = std::move(body);
-  request.status_ = status;
-  request.error_ = std::move(error);
-  request.transportError_ = transportError;
-  request.httpError_ = !transportError && status >= 400;
-  request.done_ = true;
 }
 
 std::string percentEncode(std::string_view value) {

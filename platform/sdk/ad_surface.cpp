@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/resources.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/sdk/simulated_load.h"
@@ -117,7 +118,7 @@ GameObject& layer(World& world, bool cards) {
 
 GameObject* AdSurface::begin(const std::string& name, bool card) {
   remove();
-  World* world = World::currentOrNull();
+  World* world = services().world;
   if (!world) {
     say(network_, "no world is running, " + name + " is not shown");
     return nullptr;

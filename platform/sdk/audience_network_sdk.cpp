@@ -1,5 +1,6 @@
 #include "platform/sdk/audience_network_sdk.h"
 
+#include "platform/core/services.h"
 #include "platform/core/world.h"
 #include "platform/sdk/ad_surface.h"
 #include "platform/sdk/simulated_load.h"
@@ -94,7 +95,7 @@ struct AdCore {
 }  // namespace
 
 double AdUtility::height() {
-  World* world = World::currentOrNull();
+  World* world = services().world;
   return (world ? world->canvasSize().y : kReferenceHeight) / detail::kUnitsPerPoint;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 
@@ -52,7 +53,7 @@ void say(SimulatedNetwork network, std::string_view text) {
 
 bool runLater(SimulatedNetwork network, double seconds, std::weak_ptr<const void> owner,
               std::function<void()> action) {
-  World* world = World::currentOrNull();
+  World* world = services().world;
   if (!world) {
     say(network, "no world is running, a callback is dropped");
     return false;
@@ -63,7 +64,7 @@ bool runLater(SimulatedNetwork network, double seconds, std::weak_ptr<const void
 
 bool startLoad(SimulatedNetwork network, std::string_view what, std::weak_ptr<const void> owner,
                std::function<void(bool filled)> answer) {
-  if (!World::currentOrNull()) {
+  if (!services().world) {
     say(network, "no world is running, " + std::string(what) + " will never load");
     return false;
   }

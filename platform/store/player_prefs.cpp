@@ -1,37 +1,32 @@
 #include "platform/store/player_prefs.h"
 
-#include "platform/store/prefs_store.h"
+#include "platform/core/services.h"
+#include "platform/store/settings_store.h"
 
 namespace engine {
 
-PrefsStore* PlayerPrefs::store_ = nullptr;
-
-void PlayerPrefs::bind(PrefsStore* store) {
-  store_ = store;
-}
-
 int PlayerPrefs::GetInt(std::string_view key, int def) {
-  return store_ ? store_->GetInt(key, def) : def;
+  return services().store->GetInt(key, def);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
-  return store_ ? store_->GetString(key, def) : std::string(def);
+  return services().store->GetString(key, def);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-  return store_ && store_->HasKey(key);
+  return services().store->HasKey(key);
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-  if (store_) store_->SetInt(key, value);
+  services().store->SetInt(key, value);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  if (store_) store_->SetString(key, value);
+  services().store->SetString(key, value);
 }
 
 bool PlayerPrefs::Save() {
-  return store_ && store_->Save();
+  return services().store->Save();
 }
 
 }  // namespace engine

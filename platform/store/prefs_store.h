@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/store/settings_store.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -20,7 +22,7 @@ namespace engine {
 // Nothing here throws or crashes on a bad file: a damaged or unreadable file is moved aside to
 // "<file>.broken" and the store starts empty; if no file can be used at all the store keeps its
 // values in memory for this run, and Save() returns false. Each of these logs one line.
-class PrefsStore {
+class PrefsStore final : public SettingsStore {
  public:
   struct Entry {
     std::string key;
@@ -30,21 +32,20 @@ class PrefsStore {
   };
 
   explicit PrefsStore(std::filesystem::path file);
-  ~PrefsStore();
+  ~PrefsStore() override;
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // An absent key, or a key holding the other type, gives the caller's default.
-  int GetInt(std::string_view key, int def) const;
-  std::string GetString(std::string_view key, std::string_view def) const;
-  bool HasKey(std::string_view key) const;
+  int GetInt(std::string_view key, int def) const override;
+  std::string GetString(std::string_view key, std::string_view def) const override;
+  bool HasKey(std::string_view key) const override;
 
-  void SetInt(std::string_view key, int value);
-  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value) override;
+  void SetString(std::string_view key, std::string_view value) override;
 
   // False (with one log line) when the writes could not be made durable; they stay pending and
   // the next Save() tries again. Always false while the store runs in memory only.
-  bool Save();
+  bool Save() override;
 
   // Every stored setting, sorted by key.
   std::vector<Entry> entries() const;

@@ -29,8 +29,8 @@ constexpr const char* kFallo = "aaa PubliController: Error leyendo los datos de 
 
 class ConfigurationOverHttp : public AdsTest {
  protected:
-  explicit ConfigurationOverHttp(double timeoutSeconds = 15) : http(timeoutSeconds) {
-    engine::HttpClient::bindCurrent(&http);
+  explicit ConfigurationOverHttp(double timeoutSeconds = 15)
+      : http(timeoutSeconds), boundHttp(game.services().http, http) {
     admob = &red("Admob");
     publi().ordenPorDefectoInters = {"Admob-Nuestra", "Nuestra"};
   }
@@ -52,6 +52,7 @@ class ConfigurationOverHttp : public AdsTest {
   }
 
   engine::HttpClient http;
+  engine::Binding<engine::Http> boundHttp;
   RedDePrueba* admob = nullptr;
 };
 

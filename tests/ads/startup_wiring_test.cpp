@@ -24,7 +24,7 @@ TEST(StartupWiring, TheControllerAndAdaptersServeTheGameScreens) {
 
   GameFixture game;
   engine::HttpClient http;
-  engine::HttpClient::bindCurrent(&http);
+  engine::Binding<engine::Http> boundHttp(game.services().http, http);
   frente::AdSettings settings;
   settings.servers.adServer = "http://127.0.0.1:" + std::to_string(port);
   frente::AdSettings::set(settings);

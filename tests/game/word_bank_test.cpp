@@ -8,7 +8,8 @@
 #include "game/embedded_word_lists.h"
 #include "game/name_generator.h"
 #include "game/word_catalogue.h"
-#include "platform/device/current_device.h"
+#include "platform/core/services.h"
+#include "platform/device/device_info.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -150,7 +151,8 @@ TEST(WordBank, SelectionsFillInStoredOrder) {
   frente_test::TempFolder data;
   engine::DeviceInfo device;
   device.persistentDataPath = data.path();
-  engine::Device::set(device);
+  engine::Services services;
+  services.device.bind(&device);
   data.write("list1.txt", "uno\ndos\ntres\n");
 
   auto countries = builtInWords("rellenarListaPaisesEN1");

@@ -136,7 +136,6 @@ TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOut) {
 
 TEST_F(HttpClientTest, PumpReturnsWhileAServerIsSilentAndShutdownEndsTheRequests) {
   auto client = std::make_unique<HttpClient>();
-  HttpClient::bindCurrent(client.get());
   std::shared_ptr<HttpRequest> waiting = client->get(raw.url("/never"));
   client->pump();
   client->pump();
@@ -149,7 +148,6 @@ TEST_F(HttpClientTest, PumpReturnsWhileAServerIsSilentAndShutdownEndsTheRequests
     EXPECT_TRUE(request->isDone());
     EXPECT_TRUE(request->transportError());
   }
-  EXPECT_EQ(HttpClient::current(), nullptr);
 }
 
 TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {

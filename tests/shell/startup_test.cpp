@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "platform/device/current_device.h"
 #include "platform/store/player_prefs.h"
 #include "screens/screens.h"
 #include "shell/dontdestroy.h"
@@ -35,7 +34,7 @@ class StartupTest : public ::testing::Test {
   // One launch on the given device: the start-up screen's work, then the menu.
   void launch(engine::DeviceInfo device) {
     device.persistentDataPath = game.data();
-    engine::Device::set(device);
+    game.device() = device;
     game.world().loadFirstScene(frente::buildStartupScreen);
     game.frame();
     game.frame();

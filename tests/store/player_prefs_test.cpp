@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/core/services.h"
 #include "platform/store/prefs_store.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -11,8 +14,7 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
  protected:
-  void TearDown() override { PlayerPrefs::bind(nullptr); }
-
+  Services services_;
   frente_test::TempFolder folder_;
 };
 
@@ -29,14 +31,14 @@ TEST_F(PlayerPrefsTest, ReachesTheBoundStoreUntilUnbound) {
   const auto file = folder_.path() / "settings.db";
   {
     PrefsStore store(file);
-    PlayerPrefs::bind(&store);
+    std::optional<Binding<SettingsStore>> bound(std::in_place, services_.store, store);
     PlayerPrefs::SetInt("Coins", 3);
     PlayerPrefs::SetString("categorias", "2,7");
     EXPECT_TRUE(PlayerPrefs::HasKey("Coins"));
     EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 3);
     EXPECT_EQ(PlayerPrefs::GetString("categorias", "1"), "2,7");
     EXPECT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::bind(nullptr);
+    bound.reset();
     EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 0);
   }
   PrefsStore reopened(file);

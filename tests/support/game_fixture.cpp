@@ -8,8 +8,6 @@
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
-#include "platform/device/current_device.h"
-#include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_renderer.h"
 #include "screens/screens.h"
@@ -22,10 +20,9 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   SDL_Init(0);
   TTF_Init();
   store_ = std::make_unique<engine::PrefsStore>(data_.path() / "settings.db");
-  engine::PlayerPrefs::bind(store_.get());
-  engine::DeviceInfo device;
-  device.persistentDataPath = data_.path();
-  engine::Device::set(device);
+  services_.store.bind(store_.get());
+  device_.persistentDataPath = data_.path();
+  services_.device.bind(&device_);
   backend_ = std::make_unique<engine::HeadlessBackend>(width, height, 60);
   canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
   canvas_->resize(width, height);
@@ -39,7 +36,7 @@ GameFixture::~GameFixture() {
   world_.reset();
   canvas_.reset();
   backend_.reset();
-  engine::PlayerPrefs::bind(nullptr);
+  services_.store.bind(nullptr);
   engine::Resources::clear();
   TTF_Quit();
   SDL_Quit();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/services.h"
 #include "platform/core/world.h"
+#include "platform/device/device_info.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
@@ -30,6 +32,9 @@ class GameFixture {
   engine::UiInput& ui() { return *ui_; }
   const std::filesystem::path& data() const { return data_.path(); }
   LogCapture& log() { return log_; }
+  engine::Services& services() { return services_; }
+  // The device the run reads, bound to services().device; its data folder is data().
+  engine::DeviceInfo& device() { return device_; }
 
   // Opens a screen by name, as a button would; the screen's Start runs on the next frame.
   void load(const std::string& screen);
@@ -47,6 +52,8 @@ class GameFixture {
  private:
   TempFolder data_;
   LogCapture log_;
+  engine::Services services_;
+  engine::DeviceInfo device_;
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::HeadlessBackend> backend_;
   std::unique_ptr<engine::Canvas> canvas_;
