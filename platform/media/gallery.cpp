@@ -1,0 +1,97 @@
+#include "platform/media/gallery.h"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/media/media_file.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The value of XDG_VIDEOS_DIR in a user-dirs.dirs file: "$HOME/..." or an absolute path.
+std::optional<fs::path> videosEntry(const fs::path& file, const fs::path& home) {
+  std::ifstream in(file);
+  std::string line;
+  std::optional<fs::path> found;
+  while (std::getline(in, line)) {
+    constexpr std::string_view key = "XDG_VIDEOS_DIR=\"";
+    if (!line.starts_with(key)) continue;
+    size_t end = line.rfind('"');
+    if (end < key.size()) continue;
+    std::string value = line.substr(key.size(), end - key.size());
+    if (value.starts_with("$HOME")) {
+      std::string rest = value.substr(5);
+      // Set to the home folder itself means the folder is switched off.
+      found = rest.empty() || rest == "/" ? std::nullopt
+                                          : std::optional(home / fs::path(rest).relative_path());
+    } else if (fs::path(value).is_absolute()) {
+      found = fs::path(value);
+    }
+  }
+  return found;
+}
+
+// An album is one folder name; anything that would lead elsewhere is not one.
+bool plainName(std::string_view name) {
+  return name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+fs::path numbered(const fs::path& folder, const fs::path& name, int n) {
+  if (n == 1) return folder / name;
+  return folder /
+         (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
+}
+
+}  // namespace
+
+fs::path userVideosFolder(const char* home, const char* xdgConfigHome) {
+  if (!home || !fs::path(home).is_absolute()) return {};
+  fs::path config = xdgConfigHome && fs::path(xdgConfigHome).is_absolute()
+                        ? fs::path(xdgConfigHome)
+                        : fs::path(home) / ".config";
+  if (auto entry = videosEntry(config / "user-dirs.dirs", home)) return *entry;
+  return fs::path(home) / "Videos";
+}
+
+fs::path Gallery::save(const fs::path& video, std::string_view album) {
+  if (auto reason = unplayableReason(video)) {
+    Log::write("Gallery: not saving " + video.string() + ": " + *reason);
+    return {};
+  }
+  if (!plainName(album)) {
+    Log::write("Gallery: not saving " + video.string() + ": \"" + std::string(album) +
+               "\" is not an album name");
+    return {};
+  }
+  fs::path folder = album.empty() ? folder_ : folder_ / album;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (folder_.empty() || !fs::is_directory(folder, ec)) {
+    Log::write("Gallery: not saving " + video.string() + ": no gallery folder " + folder.string());
+    return {};
+  }
+  for (int n = 1; n < 1000; ++n) {
+    fs::path target = numbered(folder, video.filename(), n);
+    // copy_file with no options refuses a name that exists, so nothing is ever replaced, even
+    // when another program takes the name between two tries.
+    if (fs::copy_file(video, target, fs::copy_options::none, ec)) {
+      Log::write("Gallery: saved " + video.string() + " as " + target.string());
+      return target;
+    }
+    if (ec == std::errc::file_exists) continue;
+    std::string why = ec.message();
+    fs::remove(target, ec);  // a half-written copy (a full disk) is no video
+    Log::write("Gallery: could not save " + video.string() + " to " + folder.string() + ": " + why);
+    return {};
+  }
+  Log::write("Gallery: not saving " + video.string() + ": too many videos of that name in " +
+             folder.string());
+  return {};
+}
+
+}  // namespace engine
