@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "palette.h"
 
@@ -67,14 +68,48 @@ Shape playTriangle() {
   return grown(polygon({{35.0f, 25.0f}, {35.0f, 71.0f}, {72.0f, 48.0f}}), 4.0f);
 }
 
+Shape pauseBars() {
+  return unite(roundedRect(30.0f, 26.0f, 42.0f, 70.0f, 3.0f),
+               roundedRect(54.0f, 26.0f, 66.0f, 70.0f, 3.0f));
+}
+
+// Three dots joined by two lines, the usual "share" mark.
+Shape shareMark() {
+  const Point a{66.0f, 26.0f}, b{30.0f, 48.0f}, c{66.0f, 70.0f};
+  const Shape lines = unite(segment(a, b, 3.5f), segment(b, c, 3.5f));
+  return unite(lines, unite(circle(a, 10.0f), unite(circle(b, 10.0f), circle(c, 10.0f))));
+}
+
+// An arrow down into a tray: keep it.
+Shape saveMark() {
+  const Shape arrow = unite(segment({48.0f, 18.0f}, {48.0f, 56.0f}, kStroke),
+                            polyline({{32.0f, 42.0f}, {48.0f, 58.0f}, {64.0f, 42.0f}}, kStroke));
+  return unite(arrow,
+               polyline({{22.0f, 58.0f}, {22.0f, 76.0f}, {74.0f, 76.0f}, {74.0f, 58.0f}}, kStroke));
+}
+
+// A five-pointed star, points rounded.
+Shape star() {
+  constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
+  std::vector<Point> corners;
+  for (int i = 0; i < 10; ++i) {
+    float radius = i % 2 == 0 ? 40.0f : 17.0f;
+    float angle = (-90.0f + 36.0f * static_cast<float>(i)) * kDegree;
+    corners.push_back({48.0f + radius * std::cos(angle), 51.0f + radius * std::sin(angle)});
+  }
+  return grown(polygon(corners), 3.0f);
+}
+
 }  // namespace
 
 void drawIcons(SpriteFolder& sprites) {
   const std::pair<const char*, Shape> icons[] = {
-      {"UI/icon_back", backArrow()},   {"UI/icon_replay", replayArrow()},
-      {"UI/icon_close", cross()},      {"UI/icon_check", check()},
-      {"UI/icon_plus", plus()},        {"UI/icon_trash", bin()},
-      {"UI/icon_play", playTriangle()}};
+      {"UI/icon_back", backArrow()},    {"UI/icon_replay", replayArrow()},
+      {"UI/icon_close", cross()},       {"UI/icon_check", check()},
+      {"UI/icon_plus", plus()},         {"UI/icon_trash", bin()},
+      {"UI/icon_play", playTriangle()}, {"UI/icon_pause", pauseBars()},
+      {"UI/icon_share", shareMark()},   {"UI/icon_save", saveMark()},
+      {"UI/star_full", star()},         {"UI/star_empty", outline(star(), 3.5f)}};
   for (const auto& [name, shape] : icons) {
     Canvas canvas(kSize, kSize);
     canvas.fill(shape, kWhite);
