@@ -9,6 +9,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
 
 namespace engine {
 namespace {
@@ -66,12 +67,14 @@ UiInput::UiInput(World& world)
     : world_(world), destroyed_(world.objectDestroyed.subscribe([this](GameObject& gone) {
         dropIfWithin(pressed_, gone);
         dropIfWithin(scroller_, gone);
+        dropIfWithin(slider_, gone);
         dropIfWithin(focused_, gone);
       })) {}
 
 void UiInput::dropUnusable() {
   dropIfInactive(pressed_);
   dropIfInactive(scroller_);
+  dropIfInactive(slider_);
   dropIfInactive(focused_);
 }
 
@@ -85,6 +88,7 @@ GameObject* UiInput::raycast(Vector2 point) const {
 void UiInput::forget() {
   pressed_ = nullptr;
   scroller_ = nullptr;
+  slider_ = nullptr;
   focused_ = nullptr;
   dragging_ = false;
 }
@@ -96,6 +100,8 @@ void UiInput::pointer(const PointerEvent& e) {
     GameObject* hit = raycast(e.position);
     pressed_ = upwards<Button>(hit);
     scroller_ = upwards<ScrollRect>(hit);
+    slider_ = upwards<Slider>(hit);
+    if (slider_) slider_->press(e.position);
     dragging_ = false;
     downAt_ = e.position;
     if (pressed_) pressed_->setHeld(true);
@@ -107,6 +113,16 @@ void UiInput::pointer(const PointerEvent& e) {
     return;
   }
   Gestures::dispatch(e, nullptr);
+  if (slider_) {
+    // A slider keeps the finger: no scrolling or pressing under it.
+    if (e.phase == Phase::Up) {
+      slider_->release(e.position);
+      slider_ = nullptr;
+    } else {
+      slider_->drag(e.position);
+    }
+    return;
+  }
   float moved = std::hypot(e.position.x - downAt_.x, e.position.y - downAt_.y);
   if (scroller_ && !dragging_ && moved > kDragStart) {
     dragging_ = true;

@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class InputField;
 class ScrollRect;
+class Slider;
 class World;
 
 // Routes touches to the element under them (buttons, text boxes, scroll views) and to the
@@ -36,6 +37,7 @@ class UiInput {
   Subscription destroyed_;
   Button* pressed_ = nullptr;
   ScrollRect* scroller_ = nullptr;
+  Slider* slider_ = nullptr;
   InputField* focused_ = nullptr;
   bool dragging_ = false;
   Vector2 downAt_{};

@@ -1,0 +1,209 @@
+#include "platform/media/movie_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/media/av_error.h"
+
+namespace engine {
+namespace {
+
+AVCodecContext* openDecoder(AVFormatContext* format, int stream, std::string& error) {
+  const AVCodecParameters* params = format->streams[stream]->codecpar;
+  const AVCodec* codec = avcodec_find_decoder(params->codec_id);
+  if (!codec) {
+    error = "no decoder for " + std::string(avcodec_get_name(params->codec_id));
+    return nullptr;
+  }
+  AVCodecContext* context = avcodec_alloc_context3(codec);
+  int err = context ? avcodec_parameters_to_context(context, params) : AVERROR(ENOMEM);
+  if (err >= 0) err = avcodec_open2(context, codec, nullptr);
+  if (err < 0) {
+    error = avErrorText(err);
+    avcodec_free_context(&context);
+  }
+  return context;
+}
+
+// One sample of any plain sample format as a float from -1 to 1.
+float sampleAt(const AVFrame* f, int channel, int index, int channels) {
+  auto format = static_cast<AVSampleFormat>(f->format);
+  bool planar = av_sample_fmt_is_planar(format);
+  int plane = planar ? channel : 0;
+  int at = planar ? index : index * channels + channel;
+  const uint8_t* data = f->extended_data[plane];
+  switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_FLT:
+      return reinterpret_cast<const float*>(data)[at];
+    case AV_SAMPLE_FMT_DBL:
+      return static_cast<float>(reinterpret_cast<const double*>(data)[at]);
+    case AV_SAMPLE_FMT_S16:
+      return reinterpret_cast<const int16_t*>(data)[at] / 32768.0f;
+    case AV_SAMPLE_FMT_S32:
+      return static_cast<float>(reinterpret_cast<const int32_t*>(data)[at] / 2147483648.0);
+    case AV_SAMPLE_FMT_U8:
+      return (data[at] - 128) / 128.0f;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<MovieDecoder> MovieDecoder::open(const std::filesystem::path& file,
+                                                 std::string& error) {
+  std::unique_ptr<MovieDecoder> d(new MovieDecoder);
+  if (int err = avformat_open_input(&d->format_, file.c_str(), nullptr, nullptr); err < 0) {
+    error = avErrorText(err);
+    return nullptr;
+  }
+  if (int err = avformat_find_stream_info(d->format_, nullptr); err < 0) {
+    error = avErrorText(err);
+    return nullptr;
+  }
+  d->videoStream_ = av_find_best_stream(d->format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (d->videoStream_ < 0) {
+    error = "no video stream";
+    return nullptr;
+  }
+  d->video_ = openDecoder(d->format_, d->videoStream_, error);
+  if (!d->video_) return nullptr;
+  d->width_ = d->video_->width;
+  d->height_ = d->video_->height;
+  if (d->width_ <= 0 || d->height_ <= 0) {
+    error = "the video stream has no pictures";
+    return nullptr;
+  }
+  d->audioStream_ =
+      av_find_best_stream(d->format_, AVMEDIA_TYPE_AUDIO, -1, d->videoStream_, nullptr, 0);
+  if (d->audioStream_ >= 0) {
+    std::string soundError;  // a film whose sound cannot be decoded still plays, silent
+    d->audio_ = openDecoder(d->format_, d->audioStream_, soundError);
+  }
+  if (d->format_->duration > 0) d->duration_ = d->format_->duration / double(AV_TIME_BASE);
+  d->packet_ = av_packet_alloc();
+  d->next_ = av_frame_alloc();
+  d->sample_ = av_frame_alloc();
+  d->picture_.assign(static_cast<size_t>(d->width_) * d->height_, 0xff000000u);
+  return d;
+}
+
+MovieDecoder::~MovieDecoder() {
+  sws_freeContext(scaler_);
+  av_frame_free(&next_);
+  av_frame_free(&sample_);
+  av_packet_free(&packet_);
+  avcodec_free_context(&video_);
+  avcodec_free_context(&audio_);
+  avformat_close_input(&format_);
+}
+
+int MovieDecoder::sampleRate() const {
+  return audio_ ? audio_->sample_rate : 0;
+}
+
+int MovieDecoder::channels() const {
+  return audio_ ? audio_->ch_layout.nb_channels : 0;
+}
+
+double MovieDecoder::frameSeconds(const AVFrame* frame, int stream) const {
+  const AVStream* s = format_->streams[stream];
+  int64_t pts = frame->best_effort_timestamp;
+  if (pts == AV_NOPTS_VALUE) pts = frame->pts;
+  if (pts == AV_NOPTS_VALUE) return 0;
+  if (s->start_time != AV_NOPTS_VALUE) pts -= s->start_time;
+  return pts * av_q2d(s->time_base);
+}
+
+void MovieDecoder::readPacket() {
+  if (av_read_frame(format_, packet_) < 0) {
+    // The end (or a damaged rest of the file): drain what the decoders still hold.
+    inputDone_ = true;
+    avcodec_send_packet(video_, nullptr);
+    if (audio_) decodeSound(nullptr);
+    return;
+  }
+  if (packet_->stream_index == videoStream_)
+    avcodec_send_packet(video_, packet_);  // a damaged packet is skipped
+  else if (audio_ && packet_->stream_index == audioStream_)
+    decodeSound(packet_);
+  av_packet_unref(packet_);
+}
+
+bool MovieDecoder::nextVideoFrame() {
+  for (;;) {
+    int err = avcodec_receive_frame(video_, next_);
+    if (err == 0) return haveNext_ = true;
+    if (err != AVERROR(EAGAIN) || inputDone_) {
+      ended_ = true;
+      return false;
+    }
+    readPacket();
+  }
+}
+
+void MovieDecoder::decodeSound(const AVPacket* packet) {
+  if (avcodec_send_packet(audio_, packet) < 0) return;
+  int channels = audio_->ch_layout.nb_channels;
+  while (avcodec_receive_frame(audio_, sample_) == 0) {
+    double start = frameSeconds(sample_, audioStream_);
+    double length = sample_->nb_samples / double(std::max(1, sample_->sample_rate));
+    if (start + length > soundFrom_) {
+      size_t at = sound_.size();
+      sound_.resize(at + static_cast<size_t>(sample_->nb_samples) * channels);
+      for (int i = 0; i < sample_->nb_samples; ++i)
+        for (int c = 0; c < channels; ++c)
+          sound_[at + static_cast<size_t>(i) * channels + c] = sampleAt(sample_, c, i, channels);
+    }
+    av_frame_unref(sample_);
+  }
+}
+
+void MovieDecoder::convert(const AVFrame* frame) {
+  scaler_ = sws_getCachedContext(scaler_, frame->width, frame->height,
+                                 static_cast<AVPixelFormat>(frame->format), width_, height_,
+                                 AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!scaler_) return;
+  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(picture_.data()), nullptr, nullptr, nullptr};
+  int strides[4] = {width_ * 4, 0, 0, 0};
+  sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, planes, strides);
+}
+
+bool MovieDecoder::decodeUntil(double seconds) {
+  // Only the last picture due is converted: after a seek many are decoded to reach it.
+  AVFrame* due = av_frame_alloc();
+  bool changed = false;
+  while (haveNext_ || nextVideoFrame()) {
+    double at = frameSeconds(next_, videoStream_);
+    if (shownAny_ && at > seconds + 1e-6) break;
+    av_frame_unref(due);
+    av_frame_move_ref(due, next_);
+    haveNext_ = false;
+    shownAny_ = changed = true;
+    pictureTime_ = at;
+  }
+  if (changed) convert(due);
+  av_frame_free(&due);
+  return changed;
+}
+
+void MovieDecoder::seek(double seconds) {
+  seconds = std::clamp(seconds, 0.0, duration_);
+  const AVStream* s = format_->streams[videoStream_];
+  int64_t target = static_cast<int64_t>(std::llround(seconds / av_q2d(s->time_base)));
+  if (s->start_time != AV_NOPTS_VALUE) target += s->start_time;
+  av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD);
+  avcodec_flush_buffers(video_);
+  if (audio_) avcodec_flush_buffers(audio_);
+  haveNext_ = inputDone_ = ended_ = shownAny_ = false;
+  soundFrom_ = seconds;
+  sound_.clear();
+}
+
+}  // namespace engine
