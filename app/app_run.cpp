@@ -22,6 +22,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"
+#include "platform/core/whole_file.h"
 #include "platform/core/world.h"
 #include "platform/net/http_client.h"
 #include "platform/store/prefs_store.h"
@@ -37,6 +38,8 @@ namespace {
 using namespace engine;
 
 constexpr Vector2 kReferenceSize{540, 1170};
+// A scenario is a page or two of steps; a file far past this is a mistake.
+constexpr size_t kMaxScenarioBytes = 4 << 20;
 
 // Log sinks of one run; removed when the run ends.
 class LogSinks {
@@ -102,11 +105,13 @@ int AppRun::run() {
   // Read the scenario before anything opens: a bad file is the player's typo, not a crash.
   std::optional<Scenario> scenario;
   if (options_.scenario) {
-    std::ifstream in(*options_.scenario);
-    if (!in) {
-      std::cerr << "frente: cannot read scenario " << *options_.scenario << '\n';
+    std::string problem;
+    std::optional<std::string> text = readWholeFile(*options_.scenario, kMaxScenarioBytes, problem);
+    if (!text) {
+      std::cerr << "frente: scenario " << options_.scenario->string() << " " << problem << '\n';
       return 2;
     }
+    std::istringstream in(std::move(*text));
     ScenarioError error;
     scenario = parseScenario(in, error);
     if (!scenario) {
@@ -201,15 +206,15 @@ int AppRun::run() {
         SDL_Point now = backend->outputSize();
         if (now.x != canvas.pixelWidth() || now.y != canvas.pixelHeight())
           canvas.resize(now.x, now.y);
-        layoutAndDraw(world, canvas, look::kBackground);
-        if (player) {
+        bool drawn = layoutAndDraw(world, canvas, look::kBackground);
+        if (player && drawn) {
           for (auto& shot : player->takeShots()) {
             auto file = shot.is_absolute() ? shot : shotDir / shot;
             if (backend->saveScreenshot(file) && demo)
               std::cout << "Screenshot of the demo round: " << file.string() << '\n';
           }
         }
-        backend->present();
+        if (drawn) backend->present();
         if (state == ScenarioPlayer::Status::Finished) break;
       }
     }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "ads/networks/adapter_objects.h"
+#include "platform/core/whole_file.h"
+#include "platform/net/json_parse.h"
 
 namespace frente {
 namespace {
@@ -23,6 +24,9 @@ class SettingsError : public std::runtime_error {
 };
 
 constexpr double kLongestSeconds = 24 * 60 * 60;
+constexpr double kShortestTimeoutSeconds = 1;
+// A settings file is a few kilobytes; anything near this is not one.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 // One group of the file: reads the keys it is asked for and refuses any other.
 class Group {
@@ -219,11 +223,12 @@ void readSimulated(Group& root, SimulatedNetworks& networks) {
 // The parsed document, or what is wrong with it.
 std::variant<Json, std::string> parseDocument(std::string_view document) {
   try {
-    Json root = Json::parse(document.begin(), document.end());
+    Json root = engine::parseJson(document);
     if (!root.is_object()) return std::string("the settings must be one JSON object of groups");
     return root;
-  } catch (const Json::parse_error& e) {
-    return std::string("not a valid JSON document: ") + e.what();
+  } catch (const engine::JsonParseError& e) {
+    std::string where = e.path().empty() ? "" : " at " + e.path();
+    return "not a valid JSON document" + where + ": " + e.reason();
   }
 }
 
@@ -232,7 +237,9 @@ std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
   try {
     Group top(&root, "");
     Group http = top.child("HttpClient");
-    http.number("timeoutSeconds", settings.httpTimeoutSeconds, 0, kLongestSeconds, true);
+    // Below a second every request would fail before a server could answer.
+    http.number("timeoutSeconds", settings.httpTimeoutSeconds, kShortestTimeoutSeconds,
+                kLongestSeconds, false);
     http.finish();
     readServers(top, settings.ads.servers);
     readPubliController(top, settings.ads.publi);
@@ -268,11 +275,10 @@ std::variant<BuildSettings, std::string> readBuildSettings(
     const std::vector<std::filesystem::path>& files) {
   Json merged = Json::object();
   for (const std::filesystem::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file.string() + ": cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto root = parseDocument(text.str());
+    std::string problem;
+    std::optional<std::string> text = engine::readWholeFile(file, kMaxFileBytes, problem);
+    if (!text) return file.string() + ": " + problem;
+    auto root = parseDocument(*text);
     if (auto* error = std::get_if<std::string>(&root)) return file.string() + ": " + *error;
     // Checked on its own, so that a mistake is reported with the file it is in.
     auto own = settingsOf(std::get<Json>(root));

@@ -43,6 +43,9 @@ std::optional<Scenario> parseScenario(std::istream& in, ScenarioError& error) {
     step.line = lineNo;
     float at = 0;
     if (!number(timeWord, at) || at < 0) return fail("bad time '" + timeWord + "'");
+    if (at > kLongestScenarioSeconds)
+      return fail("step at " + timeWord + " s lies past the longest scenario, " +
+                  std::to_string(static_cast<int>(kLongestScenarioSeconds)) + " s of game time");
     if (at < last) return fail("time goes backwards");
     last = step.at = at;
     if (!(words >> verb)) return fail("missing verb");

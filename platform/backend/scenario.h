@@ -28,6 +28,10 @@ struct ScenarioError {
   std::string message;
 };
 
+// Steps later than this are refused: a headless run plays every frame up to its last step, and a
+// typo such as "100000 quit" would run for hours without a word.
+inline constexpr double kLongestScenarioSeconds = 30 * 60;
+
 // Parses a whole scenario; the first bad line is an error naming it.
 std::optional<Scenario> parseScenario(std::istream& in, ScenarioError& error);
 

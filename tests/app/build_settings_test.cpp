@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <variant>
@@ -92,7 +93,16 @@ TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
       {R"({"servers": {"webServer": "https://x.example/?a=1"}})", "servers.webServer"},
       {R"({"servers": {"analyticsServer": "https://"}})", "servers.analyticsServer"},
       {R"({"HttpClient": {"timeoutSeconds": 0}})",
-       "HttpClient.timeoutSeconds must be a number above 0"},
+       "HttpClient.timeoutSeconds must be a number from 1"},
+      {R"({"HttpClient": {"timeoutSeconds": 1e-300}})",
+       "HttpClient.timeoutSeconds must be a number from 1"},
+      // Numbers past what a double holds are errors of the JSON reader, named by where they are.
+      {R"({"HttpClient": {"timeoutSeconds": 1e400}})",
+       "at HttpClient.timeoutSeconds: number overflow"},
+      {R"({"ZelVantorAdsController": {"modoTest": -1e400}})",
+       "at ZelVantorAdsController.modoTest: number overflow"},
+      {R"({"PubliController": {"ordenPorDefectoBanners": ["Admob", 1e999]}})",
+       "at PubliController.ordenPorDefectoBanners[1]: number overflow"},
       {R"({"ZelVantorAdsController": {"modoTest": "yes"}})",
        "ZelVantorAdsController.modoTest must be true or false"},
       {R"({"ZelAdmobController": {"AdmobBanner": 5}})",
@@ -108,6 +118,11 @@ TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.documento;
     EXPECT_THAT(std::get<std::string>(result), HasSubstr(c.mensaje)) << c.documento;
   }
+  const std::string longNumber = R"({"PubliController": {"idApp": )" + std::string(400, '9') + "}}";
+  const std::string deep = std::string(600, '[') + std::string(600, ']');
+  EXPECT_THAT(std::get<std::string>(parseBuildSettings(longNumber)),
+              HasSubstr("at PubliController.idApp: number overflow"));
+  EXPECT_THAT(std::get<std::string>(parseBuildSettings(deep)), HasSubstr("nested deeper than"));
 }
 
 TEST(BuildSettings, LaterFilesOverrideWhatEarlierOnesSet) {
@@ -138,6 +153,36 @@ TEST(BuildSettings, ABrokenFileStopsTheLaunch) {
       {FRENTE_BINARY, "--config", (folder.path() / "absent.json").string(), "--headless"});
   EXPECT_EQ(absent.status, 2);
   EXPECT_THAT(absent.err, HasSubstr("absent.json: cannot be read"));
+}
+
+// Neither a settings file nor a scenario may be something that never ends or never starts.
+TEST(BuildSettings, OnlyPlainFilesOfASaneSizeAreRead) {
+  frente_test::TempFolder folder;
+  const auto fifo = folder.path() / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto large = folder.write("large.json", "{" + std::string(2 << 20, ' ') + "}");
+  const auto quit = folder.write("quit.txt", "0.1 quit\n");
+  const auto huge = folder.write("huge.txt", std::string(5 << 20, '#'));
+  const struct {
+    std::string option, file, message;
+  } cases[] = {
+      {"--config", folder.path().string(), "is a directory"},
+      {"--config", fifo.string(), "is not a regular file"},
+      {"--config", "/dev/zero", "/dev/zero: is not a regular file"},
+      {"--config", large.string(), "large.json: is larger than 1 MiB"},
+      {"--scenario", folder.path().string(), "is a directory"},
+      {"--scenario", fifo.string(), "is not a regular file"},
+      {"--scenario", "/dev/null", "is not a regular file"},
+      {"--scenario", huge.string(), "huge.txt is larger than 4 MiB"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{FRENTE_BINARY, "--data", (folder.path() / "data").string(),
+                                  c.option, c.file};
+    if (c.option == "--config") args.insert(args.end(), {"--scenario", quit.string()});
+    auto run = frente_test::runProgram(args);
+    EXPECT_EQ(run.status, 2) << c.option << " " << c.file;
+    EXPECT_THAT(run.err, HasSubstr(c.message)) << c.option << " " << c.file;
+  }
 }
 
 }  // namespace
