@@ -3,8 +3,8 @@
 #include <exception>
 #include <string_view>
 
-#include "ads/ascii_case.h"
 #include "platform/core/log.h"
+#include "platform/core/unicode_case.h"
 
 namespace frente {
 namespace {
@@ -28,7 +28,6 @@ std::string twoCharacters(const std::string& value) {
   return value.substr(0, end);
 }
 
-// Letters outside ASCII are left as the device wrote them.
 std::string codigo(const std::function<std::string()>& leer, std::string_view aviso,
                    bool aMayusculas) {
   std::string value;
@@ -39,7 +38,8 @@ std::string codigo(const std::function<std::string()>& leer, std::string_view av
     return "00";
   }
   std::string code = twoCharacters(value);
-  return aMayusculas ? mayusculas(code) : minusculas(code);
+  // A device may name its language in any script: "Ελληνικά" gives "ελ".
+  return aMayusculas ? engine::upperCase(code) : engine::lowerCase(code);
 }
 
 }  // namespace

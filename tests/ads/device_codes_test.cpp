@@ -17,9 +17,18 @@ TEST(DeviceCodes, TwoCharactersInTheirCase) {
     const char* pais;
     const char* idioma;
   } cases[] = {
-      {"ES", "ES", "es"},      {"es", "ES", "es"},      {"español", "ES", "es"},
-      {"English", "EN", "en"}, {"Deutsch", "DE", "de"}, {"E", "00", "00"},
-      {"", "00", "00"},        {"русский", "ру", "ру"},  // letters beyond ASCII keep their case
+      {"ES", "ES", "es"},
+      {"es", "ES", "es"},
+      {"español", "ES", "es"},
+      {"English", "EN", "en"},
+      {"Deutsch", "DE", "de"},
+      {"E", "00", "00"},
+      {"", "00", "00"},
+      // Every script has its case changed, not only ASCII.
+      {"Русский", "РУ", "ру"},
+      {"Ελληνικά", "ΕΛ", "ελ"},
+      {"Ätsch", "ÄT", "ät"},
+      {"日本語", "日本", "日本"},  // no case to change
   };
   for (const auto& c : cases) {
     EXPECT_EQ(codigoPais([&] { return std::string(c.valor); }), c.pais) << c.valor;
