@@ -48,12 +48,18 @@ std::string PubliController::direccionDatosApp() const {
 engine::Routine PubliController::datosApp() {
   std::shared_ptr<engine::HttpRequest> request = engine::services().http->get(direccionDatosApp());
   co_await *request;
+  const std::string aviso = "aaa PubliController: Error leyendo los datos de la app: ";
+  // With no answer there is no body to read; say what went wrong with the transfer instead.
+  if (request->transportError()) {
+    engine::Log::write(aviso + "no answer from " + request->url() + ": " + request->error());
+    co_return;
+  }
   try {
     aplicarDatosApp(request->text());
   } catch (const std::exception& e) {
     std::string why = e.what();
     if (!request->error().empty()) why += " (" + request->error() + ")";
-    engine::Log::write("aaa PubliController: Error leyendo los datos de la app: " + why);
+    engine::Log::write(aviso + why);
     co_return;
   }
   inicializarControladoresRedes();

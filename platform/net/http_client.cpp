@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "platform/core/log.h"
 
@@ -20,8 +21,21 @@ struct Transfer {
   std::shared_ptr<HttpRequest> request;
   std::string body;
   bool tooLarge = false;
+  bool headersDone = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
+
+// Notes when the header ends: libcurl gives up on a header line it cannot hold with its
+// out-of-memory code, which would be a misleading reason to log.
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  std::string_view line(data, bytes);
+  if (line == "\r\n" || line == "\n") transfer.headersDone = true;
+  // A redirect or a 100 Continue is followed by another header.
+  if (line.starts_with("HTTP/")) transfer.headersDone = false;
+  return bytes;
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
@@ -50,6 +64,8 @@ CURLcode configure(Transfer& transfer, const std::string& url, long timeoutMs) {
       curl_easy_setopt(easy, CURLOPT_USERAGENT, "frente"),
       curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody),
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer),
+      curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader),
+      curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer),
       curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer),
   };
   for (CURLcode code : results) {
@@ -61,6 +77,10 @@ CURLcode configure(Transfer& transfer, const std::string& url, long timeoutMs) {
 std::string transportMessage(const Transfer& transfer, CURLcode code) {
   if (transfer.tooLarge) {
     return "response body larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
+  }
+  if (code == CURLE_OUT_OF_MEMORY && !transfer.headersDone) {
+    return "response header too large (a header line of more than " +
+           std::to_string(CURL_MAX_HTTP_HEADER / 1024) + " KiB)";
   }
   std::string message = curl_easy_strerror(code);
   if (transfer.errorBuffer[0] != '\0') message += std::string(" (") + transfer.errorBuffer + ")";

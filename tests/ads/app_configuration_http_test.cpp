@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](std::string& base) {
               return raw(base, [](int, const std::string&) { return true; });
             },
-            "shorter than two characters"},
+            ": Server returned nothing"},
         Mal{"ClosesMidBody",
             [](std::string& base) {
               return raw(base, [](int socket, const std::string&) {
@@ -171,7 +171,18 @@ INSTANTIATE_TEST_SUITE_P(
                 return true;
               });
             },
-            "shorter than two characters"},
+            ": Transferred a partial file"},
+        Mal{"HugeHeader",
+            [](std::string& base) {
+              return raw(base, [](int socket, const std::string&) {
+                const std::string head =
+                    "HTTP/1.1 200 OK\r\nX-Relleno: " + std::string(200 * 1024, 'a') +
+                    "\r\n\r\n[{}]";
+                send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+                return true;
+              });
+            },
+            "response header too large"},
         Mal{"NeverAnswers",
             [](std::string& base) {
               return raw(base, [](int, const std::string&) { return false; });
@@ -183,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
               base = port->url("");
               return std::shared_ptr<void>(port);
             },
-            "shorter than two characters"}),
+            ": Couldn't connect to server"}),
     [](const testing::TestParamInfo<Mal>& info) { return std::string(info.param.nombre); });
 
 }  // namespace
