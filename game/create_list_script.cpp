@@ -24,16 +24,6 @@ namespace {
 
 constexpr float kRowStep = 60;
 
-// The first `count` characters of a UTF-8 text.
-std::string firstCharacters(const std::string& text, size_t count) {
-  size_t seen = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (engine::utf8::continuation(static_cast<unsigned char>(text[i]))) continue;
-    if (seen++ == count) return text.substr(0, i);
-  }
-  return text;
-}
-
 }  // namespace
 
 void createListScript::Awake() {
@@ -50,7 +40,8 @@ void createListScript::loadAll() {
                " palabras de " + std::to_string(words.size()));
     words.resize(kMaxRows);
   }
-  for (const std::string& word : words) createItemRead(firstCharacters(word, kMaxWordCharacters));
+  for (const std::string& word : words)
+    createItemRead(std::string(engine::utf8::prefix(word, kMaxWordCharacters)));
   if (content) widthContent = content->rect().sizeDelta.x;
 }
 

@@ -31,7 +31,9 @@ void tintPixels(SDL_Surface* s, Color c) {
   Uint32 k[4] = {colourByte(c.a), colourByte(c.r), colourByte(c.g), colourByte(c.b)};
   if (k[0] == 255 && k[1] == 255 && k[2] == 255 && k[3] == 255) return;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    // In size_t: a tall picture's byte offset does not fit an int.
+    size_t offset = static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + offset);
     for (int x = 0; x < s->w; ++x) {
       Uint32 p = row[x];
       Uint32 a = ((p >> 24) * k[0] + 127) / 255, r = (((p >> 16) & 0xff) * k[1] + 127) / 255;
@@ -209,8 +211,11 @@ Canvas::TextImage Canvas::text(Font& font, int pixels, std::string_view text, in
   TTF_Font* ttf = font.atSize(pixels);
   if (ttf && !text.empty()) {
     auto lines = wrap(font, pixels, text, wrapWidth);
-    int skip = TTF_FontLineSkip(ttf);
+    int skip = std::max(1, TTF_FontLineSkip(ttf));
+    // Lines past the tallest picture the canvas makes are not drawn.
+    lines.resize(std::min(lines.size(), static_cast<size_t>(kMaxTextPixels / skip)));
     SDL_Point size = extent(font, pixels, lines, skip);
+    size.x = std::min(size.x, kMaxTextPixels);
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y),
                                                         32, SDL_PIXELFORMAT_ARGB8888);
     if (!sheet) return image;  // out of memory: nothing drawn, tried again next time

@@ -8,18 +8,10 @@
 #include "platform/ui/text.h"
 
 namespace engine {
-namespace {
 
-size_t characters(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += !utf8::continuation(c);
-  return n;
-}
-
-}  // namespace
-
-void InputField::setText(std::string text) {
-  text_ = std::move(text);
+void InputField::setText(std::string_view text) {
+  text_.clear();
+  append(text);
   refresh();
 }
 
@@ -30,7 +22,13 @@ void InputField::setFocused(bool focused) {
 }
 
 void InputField::insert(std::string_view typed) {
-  size_t have = characters(text_);
+  append(typed);
+  blinkStart_ = Time::unscaledTime();
+  refresh();
+}
+
+void InputField::append(std::string_view typed) {
+  size_t have = utf8::count(text_);
   size_t i = 0;
   while (i < typed.size() && have < characterLimit) {
     size_t len = 1;
@@ -42,8 +40,6 @@ void InputField::insert(std::string_view typed) {
     }
     i += len;
   }
-  blinkStart_ = Time::unscaledTime();
-  refresh();
 }
 
 void InputField::backspace() {

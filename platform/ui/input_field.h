@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.h"
 
@@ -20,7 +21,8 @@ class InputField : public Component {
   std::function<void(const std::string&)> onSubmit;
 
   const std::string& text() const { return text_; }
-  void setText(std::string text);
+  // Whatever sets the text, the limit holds: the rest is cut at a whole character.
+  void setText(std::string_view text);
   bool focused() const { return focused_; }
   void setFocused(bool focused);
 
@@ -32,6 +34,7 @@ class InputField : public Component {
   void Update() override;
 
  private:
+  void append(std::string_view typed);
   void refresh();
   std::string text_;
   bool focused_ = false;

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/utf8.h"
+
 namespace engine {
 
 void Text::draw(Canvas& canvas, const Rect& rect) {
   if (!font || text.empty()) return;
+  // No label shows more than a page of text; measuring and drawing stay bounded however long
+  // the text it is given.
+  const std::string_view shown = utf8::prefix(text, kMaxShownCharacters);
   SDL_FRect px = canvas.toPixels(rect);
   float unitToPixel = canvas.scale() * rectTransform().worldScale;
   int wrapWidth = wrap ? static_cast<int>(px.w) : 0;
@@ -17,12 +22,12 @@ void Text::draw(Canvas& canvas, const Rect& rect) {
       int smallest = std::max(1, static_cast<int>(std::lround(minSize * unitToPixel)));
       int lo = smallest, hi = pixels;
       // Largest size whose wrapped text fits; a lone long word must fit on its line too.
-      bool oneWord = text.find(' ') == std::string::npos;
+      bool oneWord = shown.find(' ') == std::string::npos;
       while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
-        SDL_Point size = canvas.measure(*font, mid, text, wrapWidth);
+        SDL_Point size = canvas.measure(*font, mid, shown, wrapWidth);
         bool fits = size.x <= px.w && size.y <= px.h &&
-                    (!oneWord || canvas.measure(*font, mid, text, 0).x <= px.w);
+                    (!oneWord || canvas.measure(*font, mid, shown, 0).x <= px.w);
         if (fits)
           lo = mid;
         else
@@ -35,7 +40,7 @@ void Text::draw(Canvas& canvas, const Rect& rect) {
     pixels = fittedPixels_;
   }
   shownSize_ = pixels / unitToPixel;
-  Canvas::TextImage image = canvas.text(*font, pixels, text, wrapWidth, alignment, finalColor());
+  Canvas::TextImage image = canvas.text(*font, pixels, shown, wrapWidth, alignment, finalColor());
   if (!image.texture) return;
   int column = static_cast<int>(alignment) % 3;
   int row = static_cast<int>(alignment) / 3;

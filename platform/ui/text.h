@@ -13,6 +13,9 @@ class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
 
+  // Characters past this are not drawn.
+  static constexpr size_t kMaxShownCharacters = 4000;
+
   std::string text;
   std::shared_ptr<Font> font;
   float fontSize = 32;  // canvas units

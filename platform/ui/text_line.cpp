@@ -42,6 +42,26 @@ int width(const std::vector<Run>& pieces) {
   return total;
 }
 
+// Cuts the runs to the characters that fit in kMaxTextPixels; the font library would otherwise
+// make a picture of the whole run first.
+void keepWithinLimit(std::vector<Run>& pieces) {
+  int x = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Run& run = pieces[i];
+    int extent = 0, count = 0;
+    if (!run.font ||
+        TTF_MeasureUTF8(run.font, run.text.c_str(), kMaxTextPixels - x, &extent, &count) != 0)
+      continue;
+    std::string_view fits = utf8::prefix(run.text, static_cast<size_t>(std::max(0, count)));
+    if (fits.size() < run.text.size()) {
+      run.text.resize(fits.size());
+      pieces.resize(i + 1);
+      return;
+    }
+    x += extent;
+  }
+}
+
 }  // namespace
 
 int lineWidth(Font& font, int pixels, std::string_view line) {
@@ -52,12 +72,15 @@ SDL_Surface* renderLine(Font& font, int pixels, std::string_view line) {
   TTF_Font* main = font.atSize(pixels);
   if (!main || line.empty()) return nullptr;
   std::vector<Run> pieces = runs(font, pixels, line);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
-      0, std::max(1, width(pieces)), TTF_FontHeight(main), 32, SDL_PIXELFORMAT_ARGB8888);
+  keepWithinLimit(pieces);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, std::clamp(width(pieces), 1, kMaxTextPixels),
+                                     TTF_FontHeight(main), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
   int x = 0;
   for (const Run& run : pieces) {
+    if (run.text.empty()) continue;
     SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), {255, 255, 255, 255});
     if (!part) continue;
     // Share the baseline with the game font.

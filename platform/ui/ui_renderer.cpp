@@ -105,19 +105,22 @@ void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& c
 
 }  // namespace
 
-void layoutAndDraw(World& world, Canvas& canvas, Color colour) {
+bool layoutAndDraw(World& world, Canvas& canvas, Color colour) {
+  const bool draw = world.screenStarted();
   SDL_RenderSetClipRect(canvas.renderer(), nullptr);
   Background frame{colour};
-  background = &frame;
+  background = draw ? &frame : nullptr;
   world.setCanvasSize(canvas.size());
   for (GameObject* root : {&world.sceneRoot(), &world.persistentRoot()}) {
     root->rect().worldRect = {0, 0, canvas.size().x, canvas.size().y};
     root->rect().worldScale = 1;
-    visitChildren(*root, {0, 0}, canvas, true);
+    visitChildren(*root, {0, 0}, canvas, draw);
   }
+  if (!draw) return false;
   clearUnder(world.sceneRoot(), canvas);  // nothing was drawn: the background alone
   background = nullptr;
   canvas.endFrame();
+  return true;
 }
 
 }  // namespace engine
