@@ -130,6 +130,7 @@ void World::update() {
   // One list, kept between frames so a frame allocates nothing: the active components for
   // Start and Update, then every component (those built meanwhile too) for the routines.
   std::vector<Component*>& components = frameComponents_;
+  freshScreen_ = false;
   components.clear();
   collect(*sceneRoot_, true, components);
   collect(*persistentRoot_, true, components);
@@ -206,6 +207,7 @@ void World::switchScene() {
     scenes_.at(name)(*this);
   }
   activeScene_ = name;
+  freshScreen_ = true;
   sceneLoaded.invoke(activeScene_);
 }
 

@@ -40,6 +40,9 @@ class World {
   // The screen the platform opens at launch; it has no name.
   void loadFirstScene(SceneLayout layout);
   const std::string& activeScene() const { return activeScene_; }
+  // False from the end of the frame that built a new screen until the next frame starts its
+  // components: a picture of it before then would not show what they set when they start.
+  bool screenStarted() const { return !freshScreen_; }
   const std::string* pendingScene() const { return pending_ ? &pendingName_ : nullptr; }
   Event<const std::string&> sceneLoaded;
   // Raised for each destroyed object, after its OnDestroy hooks and just before it (with all it
@@ -87,6 +90,7 @@ class World {
   std::map<std::string, SceneLayout> scenes_;
   std::string activeScene_;
   bool pending_ = false;
+  bool freshScreen_ = false;
   std::string pendingName_;
   int buildDepth_ = 0;
   std::vector<Component*> pendingAwake_;

@@ -72,6 +72,15 @@ TEST_F(RoundTest, PreCountdownShowsFourToZeroAndTheRoundGetsItsWholeTime) {
   EXPECT_FALSE(round.panelScore->activeSelf());
 }
 
+TEST_F(RoundTest, TheFirstDrawnFrameShowsTheCountdownRunning) {
+  game.world().LoadScene("EscenaJuego");
+  EXPECT_FALSE(game.frame());  // built at the end of this frame, started by the next
+  NameGenerator& round = *game.world().FindObjectOfType<NameGenerator>();
+  EXPECT_EQ(round.preTimer->text, "5");  // the layout's placeholder, never on screen
+  EXPECT_TRUE(game.frame());
+  EXPECT_EQ(round.preTimer->text, "4");
+}
+
 TEST_F(RoundTest, DrawsNeverRepeatAPositionButMayRepeatAWord) {
   customList("A\nB\n");
   NameGenerator& two = start("0");

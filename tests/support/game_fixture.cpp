@@ -48,10 +48,10 @@ void GameFixture::load(const std::string& screen) {
   ui_->forget();
 }
 
-void GameFixture::frame(double dt) {
+bool GameFixture::frame(double dt) {
   engine::Time::beginFrame(dt);
   world_->update();
-  engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
+  return engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
 }
 
 void GameFixture::runFor(double seconds, double dt) {

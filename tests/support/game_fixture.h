@@ -38,8 +38,9 @@ class GameFixture {
 
   // Opens a screen by name, as a button would; the screen's Start runs on the next frame.
   void load(const std::string& screen);
-  // One frame of `dt` seconds: time, update, draw.
-  void frame(double dt = 1.0 / 60);
+  // One frame of `dt` seconds: time, update, draw; false when the frame was not drawn (it
+  // built a new screen, whose components start on the next frame).
+  bool frame(double dt = 1.0 / 60);
   // Frames until `seconds` more of game time have passed.
   void runFor(double seconds, double dt = 1.0 / 60);
   // A touch from the centre of the named element (or the screen) moving by dx, dy units.
