@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,9 @@
 #include "platform/core/time.h"
 #include "platform/core/whole_file.h"
 #include "platform/core/world.h"
+#include "platform/media/gallery.h"
+#include "platform/media/movie_player.h"
+#include "platform/media/share_sheet.h"
 #include "platform/net/http_client.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
@@ -185,6 +189,17 @@ int AppRun::run() {
       World world(canvas.size());
       UiInput ui(world);
       auto forget = world.sceneLoaded.subscribe([&ui](const std::string&) { ui.forget(); });
+      // The film of a round plays in the game; sharing goes to the desktop's applications.
+      InGameMoviePlayer moviePlayer(!backend->headless(), look::kFont);
+      Binding<MoviePlayer> boundPlayer(services.moviePlayer, moviePlayer);
+      FolderGallery gallery(
+          device_.galleryFolder.empty()
+              ? userVideosFolder(std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"))
+              : device_.galleryFolder);
+      Binding<Gallery> boundGallery(services.gallery, gallery);
+      PortalShareSheet desktopShare(world);  // headless runs keep the logging stand-in
+      std::optional<Binding<ShareSheet>> boundShare;
+      if (!backend->headless()) boundShare.emplace(services.shareSheet, desktopShare);
       registerScreens(world);
       world.loadFirstScene(buildStartupScreen);
 

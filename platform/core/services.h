@@ -28,6 +28,9 @@ class Services {
   Slot<const struct DeviceInfo> device;   // platform/device/device_info.h
   Slot<class Clipboard> clipboard;        // platform/media/clipboard.h
   Slot<class AddressOpener> openAddress;  // platform/media/address_opener.h
+  Slot<class MoviePlayer> moviePlayer;    // platform/media/movie_player.h
+  Slot<class Gallery> gallery;            // platform/media/gallery.h
+  Slot<class ShareSheet> shareSheet;      // platform/media/share_sheet.h
 
   // The scene tree of the run, set by the World while it exists; null before and after.
   World* world = nullptr;

@@ -21,6 +21,7 @@ struct DeviceInfo {
   std::filesystem::path persistentDataPath;
   std::string country = "00";               // two-letter code like "ES"; "00" when unknown
   std::string displayLanguage = "English";  // the language's own name: "español", "English"
+  std::filesystem::path galleryFolder;  // where saved videos go; empty: the user's videos folder
 
   // The device of a run that was told nothing: every value at its default.
   static const DeviceInfo& none();
@@ -35,7 +36,8 @@ DeviceInfo readDesktopDevice();
 std::filesystem::path desktopDataFolder(const char* xdgDataHome, const char* home);
 
 // Applies one `--device KEY=VALUE` of the command line. Keys: language (a language name or
-// code), screen (WxH), gpu_mb, cores, mhz, ram_mb, country (two letters), display_language.
+// code), screen (WxH), gpu_mb, cores, mhz, ram_mb, country (two letters), display_language,
+// gallery (a folder).
 // Gives the error message, naming the key, when the text can't be applied; `info` is then
 // unchanged.
 std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_view keyValue);

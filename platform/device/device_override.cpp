@@ -22,7 +22,7 @@ constexpr NumberKey kNumberKeys[] = {
 };
 constexpr int kMaxScreenSide = 16384;
 constexpr std::string_view kKnownKeys =
-    "language, screen, gpu_mb, cores, mhz, ram_mb, country, display_language";
+    "language, screen, gpu_mb, cores, mhz, ram_mb, country, display_language, gallery";
 
 std::optional<int> parseNumber(std::string_view text, int min, int max) {
   int value = 0;
@@ -102,6 +102,12 @@ std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_vie
   if (key == "language") return setLanguage(info, value);
   if (key == "screen") return setScreen(info, value);
   if (key == "country") return setCountry(info, value);
+  if (key == "gallery") {
+    if (value.empty()) return problem(key, value, "a folder");
+    std::error_code ec;
+    info.galleryFolder = std::filesystem::absolute(value, ec);
+    return std::nullopt;
+  }
   if (key == "display_language") {
     info.displayLanguage = value;
     return std::nullopt;

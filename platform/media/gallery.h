@@ -5,17 +5,27 @@
 
 namespace engine {
 
-// The device's gallery on the desktop: a folder of videos. Saving copies a video there; the
-// original stays where it is and nothing already in the gallery is ever overwritten.
+// The device's gallery, as services().gallery. Saving copies a video there; the original stays
+// where it is.
 class Gallery {
  public:
-  explicit Gallery(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  const std::filesystem::path& folder() const { return folder_; }
+  virtual ~Gallery() = default;
+  // Copies a playable video into the gallery, in an album (empty: the gallery's default place).
+  // Logs where it went, or why nothing happened. Gives the copy's path, empty when there is none.
+  virtual std::filesystem::path save(const std::filesystem::path& video,
+                                     std::string_view album) = 0;
 
-  // Copies a playable video into the gallery (an album is a folder inside it; empty: the gallery
-  // itself) under its own name, or "name (2).mp4" and so on when that is taken. Logs where it
-  // went, or why nothing happened. Gives the copy's path, empty when there is none.
-  std::filesystem::path save(const std::filesystem::path& video, std::string_view album);
+  // A device with no gallery: nothing is saved, and the log says so.
+  static Gallery& none();
+};
+
+// The desktop's gallery: a folder of videos; an album is a folder inside it. A video keeps its
+// name, or becomes "name (2).mp4" and so on when that is taken: nothing already in the gallery is
+// ever overwritten.
+class FolderGallery final : public Gallery {
+ public:
+  explicit FolderGallery(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::filesystem::path save(const std::filesystem::path& video, std::string_view album) override;
 
  private:
   std::filesystem::path folder_;

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/device/back_key.h"
@@ -71,16 +72,30 @@ Button& roundButton(GameObject& o, const char* sprite, Image** icon) {
 
 }  // namespace
 
-bool MoviePlayer::play(World& world, const std::filesystem::path& file, Color background,
-                       MovieControls controls, MovieScaling scaling) {
+MoviePlayer& MoviePlayer::none() {
+  class NoPlayer final : public MoviePlayer {
+   public:
+    bool play(const std::filesystem::path& file, Color, MovieControls, MovieScaling) override {
+      Log::write("Movie player: none on this device; not playing " + file.string());
+      return false;
+    }
+  };
+  static NoPlayer none;
+  return none;
+}
+
+bool InGameMoviePlayer::play(const std::filesystem::path& file, Color background,
+                             MovieControls controls, MovieScaling scaling) {
+  World* world = services().world;
+  if (!world) return false;
   std::string error;
   auto decoder = MovieDecoder::open(file, error);
   if (!decoder) {
     Log::write("Movie player: cannot play " + file.string() + ": " + error);
     return false;
   }
-  World::BuildScope scope(world);
-  GameObject& root = world.persistentRoot().createChild("MoviePlayer");
+  World::BuildScope scope(*world);
+  GameObject& root = world->persistentRoot().createChild("MoviePlayer");
   root.rect().stretch();
   auto& plate = root.AddComponent<Image>();  // takes every touch: the game is behind it
   plate.color = background;

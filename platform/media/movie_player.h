@@ -20,18 +20,29 @@ class World;
 enum class MovieControls { Full, Hidden };
 enum class MovieScaling { AspectFit, AspectFill, Fill };
 
-// The full-screen movie player of the game: the film over everything on screen, on a background
-// colour, with play/pause, a seek bar between the elapsed and the total time, and close; the back
-// key closes it too. Time runs unscaled, so a paused game does not stop the film. Sound goes to
-// the speakers when the player has sound (the window); headless it is silent.
+// Plays a film full screen, as services().moviePlayer.
 class MoviePlayer {
  public:
-  MoviePlayer(bool sound, std::string font) : sound_(sound), font_(std::move(font)) {}
+  virtual ~MoviePlayer() = default;
+  // Opens the player, playing from the start. A file that cannot be played is logged and
+  // nothing opens; then false.
+  virtual bool play(const std::filesystem::path& file, Color background, MovieControls controls,
+                    MovieScaling scaling) = 0;
 
-  // Opens the player over the current screen of `world`, playing from the start. A file that
-  // cannot be played is logged and nothing opens; then false.
-  bool play(World& world, const std::filesystem::path& file, Color background,
-            MovieControls controls, MovieScaling scaling);
+  // A device with no movie player: nothing opens, and the log says so.
+  static MoviePlayer& none();
+};
+
+// The game's own player, in both backends: the film over everything on the screen of the run's
+// world, on a background colour, with play/pause, a seek bar between the elapsed and the total
+// time, and close; the back key closes it too. Time runs unscaled, so a paused game does not stop
+// the film. Sound goes to the speakers when the player has sound (the window); headless it is
+// silent.
+class InGameMoviePlayer final : public MoviePlayer {
+ public:
+  InGameMoviePlayer(bool sound, std::string font) : sound_(sound), font_(std::move(font)) {}
+  bool play(const std::filesystem::path& file, Color background, MovieControls controls,
+            MovieScaling scaling) override;
 
  private:
   bool sound_;
@@ -58,7 +69,7 @@ class MoviePlayerView : public Component {
   void OnDestroy() override;
 
  private:
-  friend class MoviePlayer;
+  friend class InGameMoviePlayer;
   void show();
 
   std::unique_ptr<MovieDecoder> decoder_;

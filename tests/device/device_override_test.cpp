@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 auto fields(const DeviceInfo& d) {
   return std::tie(d.systemLanguage, d.screenWidth, d.screenHeight, d.graphicsMemoryMB,
                   d.processorCount, d.processorFrequencyMHz, d.systemMemoryMB, d.productName,
-                  d.persistentDataPath, d.country, d.displayLanguage);
+                  d.persistentDataPath, d.country, d.displayLanguage, d.galleryFolder);
 }
 
 struct GoodOverride {
@@ -54,6 +54,9 @@ TEST(DeviceOverrideTest, ChangesExactlyTheNamedValue) {
       {"display_language=Deutsch", [](auto& d) { d.displayLanguage = "Deutsch"; }},
       {"display_language=a=b", [](auto& d) { d.displayLanguage = "a=b"; }},
       {"display_language=", [](auto& d) { d.displayLanguage = ""; }},
+      {"gallery=/srv/films", [](auto& d) { d.galleryFolder = "/srv/films"; }},
+      {"gallery=films",
+       [](auto& d) { d.galleryFolder = std::filesystem::current_path() / "films"; }},
   };
   for (const auto& c : cases) {
     DeviceInfo device, expected;
@@ -85,6 +88,7 @@ TEST(DeviceOverrideTest, RejectsBadTextNamingTheKeyAndChangesNothing) {
       {"country=E1", "country"},
       {"country=", "country"},
       {"language=", "language"},
+      {"gallery=", "gallery"},
       {"language=Span1sh", "language"},
       {"Language=Spanish", "Language"},
   };

@@ -8,22 +8,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Gallery;
+using engine::FolderGallery;
 using frente_test::LogCapture;
 using frente_test::TempFolder;
 
 class GalleryTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    source_ = new TempFolder;
-    frente_test::makeSampleVideo(source_->path() / "recording_2026_01_02_03_04_05_006.mp4", 1);
-  }
-  static void TearDownTestSuite() { delete source_; }
-  static fs::path video() { return source_->path() / "recording_2026_01_02_03_04_05_006.mp4"; }
+  static fs::path video() { return frente_test::sharedRecording(); }
 
-  static inline TempFolder* source_ = nullptr;
   TempFolder home;
-  Gallery gallery{home.path() / "Videos"};
+  FolderGallery gallery{home.path() / "Videos"};
   LogCapture log;
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::MovieControls;
-using engine::MoviePlayer;
 using engine::MoviePlayerView;
 using engine::MovieScaling;
 using frente_test::GameFixture;
@@ -80,8 +79,7 @@ TEST_F(MovieDecoderTest, RefusesWhatIsNoFilm) {
 class MoviePlayerTest : public Films {
  protected:
   MoviePlayerView* open(const fs::path& file, MovieScaling scaling = MovieScaling::AspectFit) {
-    if (!player.play(game.world(), file, engine::Color::black(), MovieControls::Full, scaling))
-      return nullptr;
+    if (!player.play(file, engine::Color::black(), MovieControls::Full, scaling)) return nullptr;
     game.frame();
     return game.world().FindObjectOfType<MoviePlayerView>();
   }
@@ -89,7 +87,7 @@ class MoviePlayerTest : public Films {
     return game.world().findActive("MovieElapsed")->GetComponent<engine::Text>()->text;
   }
   GameFixture game;
-  MoviePlayer player{false, "FredokaOne-Regular"};
+  engine::InGameMoviePlayer player{false, "FredokaOne-Regular"};
 };
 
 TEST_F(MoviePlayerTest, PlaysPausesSeeksAndRestartsAtTheEnd) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
 
 namespace frente_test {
 
@@ -32,6 +33,13 @@ std::filesystem::path makeSampleVideo(const std::filesystem::path& file, double 
   if (r.status != 0)
     throw std::runtime_error("ffmpeg could not make " + file.string() + ": " + r.err);
   return file;
+}
+
+const std::filesystem::path& sharedRecording() {
+  static TempFolder folder;
+  static const std::filesystem::path film =
+      makeSampleVideo(folder.path() / "recording_2026_01_02_03_04_05_006.mp4", 1);
+  return film;
 }
 
 }  // namespace frente_test

@@ -10,4 +10,7 @@ namespace frente_test {
 std::filesystem::path makeSampleVideo(const std::filesystem::path& file, double seconds = 2,
                                       int width = 160, int height = 120, bool sound = true);
 
+// A one-second film named like a round video, made once for the whole test program.
+const std::filesystem::path& sharedRecording();
+
 }  // namespace frente_test

@@ -1,0 +1,139 @@
+#include "platform/media/share_sheet.h"
+
+#include <fcntl.h>
+#include <gio/gio.h>
+#include <gio/gunixfdlist.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/media/media_file.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPortalTimeoutMs = 10000;
+
+std::string takeMessage(GError* error) {
+  std::string text = error ? error->message : "unknown error";
+  g_clear_error(&error);
+  return text;
+}
+
+GDBusConnection* connect(const std::string& address, std::string& why) {
+  GError* error = nullptr;
+  GDBusConnection* bus =
+      address.empty()
+          ? g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error)
+          : g_dbus_connection_new_for_address_sync(
+                address.c_str(),
+                static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                nullptr, nullptr, &error);
+  if (!bus) why = takeMessage(error);
+  return bus;
+}
+
+// Hands the open file to the portal, which lets the user choose the application. Empty when the
+// portal took it, else why not.
+std::string askPortal(const std::string& address, const fs::path& video) {
+  std::string why;
+  GDBusConnection* bus = connect(address, why);
+  if (!bus) return why;
+  int fd = open(video.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    g_object_unref(bus);
+    return std::strerror(errno);
+  }
+  GUnixFDList* fds = g_unix_fd_list_new_from_array(&fd, 1);  // owns the descriptor now
+  GVariantBuilder options;
+  g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&options, "{sv}", "ask", g_variant_new_boolean(TRUE));
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_connection_call_with_unix_fd_list_sync(
+      bus, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+      "org.freedesktop.portal.OpenURI", "OpenFile", g_variant_new("(sha{sv})", "", 0, &options),
+      G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, kPortalTimeoutMs, fds, nullptr, nullptr,
+      &error);
+  g_object_unref(fds);
+  g_object_unref(bus);
+  if (!reply) return takeMessage(error);
+  g_variant_unref(reply);
+  return {};
+}
+
+bool launchDefault(const std::string& uri, std::string& why) {
+  GError* error = nullptr;
+  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) return true;
+  why = takeMessage(error);
+  return false;
+}
+
+std::string fileUri(const fs::path& path) {
+  GFile* file = g_file_new_for_path(path.c_str());
+  char* uri = g_file_get_uri(file);
+  std::string text = uri;
+  g_free(uri);
+  g_object_unref(file);
+  return text;
+}
+
+}  // namespace
+
+void ShareSheet::share(const fs::path& video) {
+  if (auto reason = unplayableReason(video)) {
+    Log::write("Share sheet: not sharing " + video.string() + ": " + *reason);
+    return;
+  }
+  offer(video);
+}
+
+ShareSheet& ShareSheet::none() {
+  static LoggedShareSheet sheet;
+  return sheet;
+}
+
+void LoggedShareSheet::offer(const fs::path& video) {
+  Log::write("Share sheet: offering " + video.string() + " to the device's applications");
+}
+
+PortalShareSheet::PortalShareSheet(World& world, std::string busAddress, Opener openWithSystem)
+    : world_(world),
+      busAddress_(std::move(busAddress)),
+      openWithSystem_(openWithSystem ? std::move(openWithSystem) : Opener(launchDefault)) {}
+
+PortalShareSheet::~PortalShareSheet() {
+  for (auto& request : requests_) request.wait();
+}
+
+void PortalShareSheet::offer(const fs::path& video) {
+  std::erase_if(requests_, [](const std::future<void>& r) {
+    return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  requests_.push_back(std::async(std::launch::async, [this, video] { run(video); }));
+}
+
+void PortalShareSheet::run(const fs::path& video) {
+  std::string line;
+  std::string why = askPortal(busAddress_, video);
+  if (why.empty()) {
+    line = "Share sheet: offered " + video.string() + " to the desktop's applications";
+  } else {
+    fs::path folder = video.parent_path();
+    std::string openError;
+    line = "Share sheet: no desktop portal answered (" + why + "); ";
+    if (openWithSystem_(fileUri(folder), openError))
+      line += "opened the folder " + folder.string() + " with the system instead";
+    else
+      line += "could not open the folder " + folder.string() + " either: " + openError;
+  }
+  world_.post([line] { Log::write(line); });
+}
+
+}  // namespace engine
