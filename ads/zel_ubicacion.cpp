@@ -6,15 +6,15 @@
 
 namespace frente {
 
-ZelUbicacion::ZelUbicacion(std::optional<std::string> id, std::optional<std::string> tipo, int w,
-                           int h, Orden orden, std::string descripcion, bool ignorarTiempos)
-    : id(std::move(id)),
-      tipo(std::move(tipo)),
+ZelUbicacion::ZelUbicacion(std::optional<std::string> id_, std::optional<std::string> tipo_, int w,
+                           int h, Orden orden_, std::string descripcion_, bool ignorarTiempos_)
+    : id(std::move(id_)),
+      tipo(std::move(tipo_)),
       width(w),
       heigth(h),
-      orden(std::move(orden)),
-      descripcion(std::move(descripcion)),
-      ignorarTiempos(ignorarTiempos) {}
+      orden(std::move(orden_)),
+      descripcion(std::move(descripcion_)),
+      ignorarTiempos(ignorarTiempos_) {}
 
 int ZelUbicacion::getIndiceUbicacion() const {
   if (!id) return -1;

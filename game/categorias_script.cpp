@@ -4,13 +4,14 @@
 #include <charconv>
 
 #include "game/category_selection.h"
+#include "keys/screen_names.h"
+#include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
-#include "shell/keys.h"
 
 namespace frente {
 

@@ -7,6 +7,7 @@
 
 #include "game/custom_list_file.h"
 #include "game/list_object_data.h"
+#include "keys/screen_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "shell/keys.h"
 
 namespace frente {
 

@@ -7,6 +7,8 @@
 #include "game/embedded_word_lists.h"
 #include "game/score_list_object.h"
 #include "game/word_catalogue.h"
+#include "keys/screen_names.h"
+#include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -17,7 +19,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/keys.h"
 
 namespace frente {
 

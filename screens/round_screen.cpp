@@ -1,11 +1,11 @@
 #include "game/gestos_juego.h"
 #include "game/name_generator.h"
 #include "game/score_list_object.h"
+#include "keys/stored_settings.h"
 #include "platform/core/world.h"
 #include "platform/store/player_prefs.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
-#include "shell/keys.h"
 #include "shell/look.h"
 
 namespace frente {

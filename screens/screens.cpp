@@ -3,9 +3,9 @@
 #include "ads/ad_settings.h"
 #include "ads/networks/adapter_objects.h"
 #include "ads/publi_controller.h"
+#include "keys/screen_names.h"
 #include "platform/core/world.h"
 #include "shell/init_script.h"
-#include "shell/keys.h"
 
 namespace frente {
 

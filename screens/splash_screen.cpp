@@ -1,8 +1,8 @@
+#include "keys/screen_names.h"
 #include "platform/core/world.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/dontdestroy.h"
-#include "shell/keys.h"
 #include "shell/look.h"
 
 namespace frente {

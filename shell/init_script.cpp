@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "keys/screen_names.h"
+#include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/services.h"
@@ -10,7 +12,6 @@
 #include "platform/device/device_info.h"
 #include "platform/media/permissions.h"
 #include "platform/store/player_prefs.h"
-#include "shell/keys.h"
 
 namespace frente {
 

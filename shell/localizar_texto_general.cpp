@@ -1,8 +1,8 @@
 #include "shell/localizar_texto_general.h"
 
+#include "keys/stored_settings.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
-#include "shell/keys.h"
 
 namespace frente {
 

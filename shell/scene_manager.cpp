@@ -1,9 +1,9 @@
 #include "shell/scene_manager.h"
 
 #include "ads/publi_controller.h"
+#include "keys/screen_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "shell/keys.h"
 
 namespace frente {
 

@@ -2,12 +2,12 @@
 
 #include "ads/ad_settings.h"
 #include "ads/publi_controller.h"
+#include "keys/stored_settings.h"
 #include "platform/core/class_state.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/player_prefs.h"
-#include "shell/keys.h"
 
 namespace frente {
 

@@ -4,10 +4,6 @@
 #include <vector>
 
 #include "platform/core/class_state.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
-#include "platform/ui/scroll_rect.h"
 
 namespace engine {
 namespace {
@@ -15,6 +11,7 @@ namespace {
 struct Hub {
   std::vector<std::weak_ptr<GestureRecognizer>> recognizers;
   Gestures::CaptureRule rule;
+  std::function<bool(GameObject*)> elementKeeps;
   std::set<int> kept;  // touches the elements keep
 };
 
@@ -24,13 +21,6 @@ Hub& hub() {
 }
 
 const ClassState resetHub{[] { Gestures::reset(); }};
-
-bool pressable(GameObject* element) {
-  for (GameObject* o = element; o; o = o->parent())
-    if (o->GetComponent<Button>() || o->GetComponent<InputField>() || o->GetComponent<ScrollRect>())
-      return true;
-  return false;
-}
 
 }  // namespace
 
@@ -49,11 +39,15 @@ void Gestures::setCaptureRule(CaptureRule rule) {
   hub().rule = std::move(rule);
 }
 
+void Gestures::setDefaultCapture(std::function<bool(GameObject* element)> keeps) {
+  hub().elementKeeps = std::move(keeps);
+}
+
 bool Gestures::keepsTouch(GameObject* element) {
   if (!element) return false;
   if (hub().rule)
     if (auto answer = hub().rule(element)) return *answer;
-  return pressable(element);
+  return hub().elementKeeps && hub().elementKeeps(element);
 }
 
 void Gestures::dispatch(const PointerEvent& event, GameObject* element) {
@@ -78,6 +72,7 @@ void Gestures::dispatch(const PointerEvent& event, GameObject* element) {
 void Gestures::reset() {
   hub().recognizers.clear();
   hub().rule = nullptr;
+  hub().elementKeeps = nullptr;
   hub().kept.clear();
 }
 

@@ -12,8 +12,9 @@ class GameObject;
 
 // The screen's gesture recogniser: every touch that the element under it does not keep goes to
 // each registered recogniser. The capture rule decides per touch: true keeps the touch from the
-// gestures, false lets it through, no answer leaves it to the default (pressable elements keep
-// their touches).
+// gestures, false lets it through, no answer leaves it to the default capture, which the UI
+// input installs (its pressable elements keep their touches); without one, every touch reaches
+// the gestures.
 class Gestures {
  public:
   using CaptureRule = std::function<std::optional<bool>(GameObject* element)>;
@@ -21,6 +22,7 @@ class Gestures {
   static void add(const std::shared_ptr<GestureRecognizer>& recognizer);
   static void remove(const GestureRecognizer* recognizer);
   static void setCaptureRule(CaptureRule rule);
+  static void setDefaultCapture(std::function<bool(GameObject* element)> keeps);
   static bool keepsTouch(GameObject* element);
 
   // From the UI input, with the topmost element under a new touch.

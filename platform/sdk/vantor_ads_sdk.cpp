@@ -109,12 +109,12 @@ void Advertisement::Load(const std::string& placementId) {
   }
   s.placements[placementId] = Service::Placement::Loading;
   detail::startLoad(kNetwork, "placement " + placementId, s.alive, [placementId](bool filled) {
-    Service& s = service();
+    Service& now = service();
     if (filled) {
-      s.placements[placementId] = Service::Placement::Ready;
+      now.placements[placementId] = Service::Placement::Ready;
       return notify([placementId](VantorAdsListener& l) { l.OnVantorAdsReady(placementId); });
     }
-    s.placements.erase(placementId);
+    now.placements.erase(placementId);
     notify(errorNotice(failureMessage()));
   });
 }
@@ -140,9 +140,9 @@ void Advertisement::Show(const std::string& placementId) {
   look.closeName = "closeVideoVantor";
   look.onClose = [alive, placementId] {
     if (alive.expired()) return;
-    Service& s = service();
-    s.video.remove();
-    ShowResult result = s.videoComplete ? ShowResult::Finished : ShowResult::Skipped;
+    Service& now = service();
+    now.video.remove();
+    ShowResult result = now.videoComplete ? ShowResult::Finished : ShowResult::Skipped;
     tell({[placementId, result](VantorAdsListener& l) {
       l.OnVantorAdsDidFinish(placementId, result);
     }});

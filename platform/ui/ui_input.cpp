@@ -61,6 +61,14 @@ void hitTest(GameObject& o, Vector2 p, const Rect* clip, GameObject*& hit) {
   for (auto& child : o.children()) hitTest(*child, p, childClip, hit);
 }
 
+// Buttons, text boxes and scroll views keep their touches from the gestures.
+bool pressable(GameObject* element) {
+  for (GameObject* o = element; o; o = o->parent())
+    if (o->GetComponent<Button>() || o->GetComponent<InputField>() || o->GetComponent<ScrollRect>())
+      return true;
+  return false;
+}
+
 }  // namespace
 
 UiInput::UiInput(World& world)
@@ -69,7 +77,9 @@ UiInput::UiInput(World& world)
         dropIfWithin(scroller_, gone);
         dropIfWithin(slider_, gone);
         dropIfWithin(focused_, gone);
-      })) {}
+      })) {
+  Gestures::setDefaultCapture(pressable);
+}
 
 void UiInput::dropUnusable() {
   dropIfInactive(pressed_);

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
               return std::shared_ptr<void>(port);
             },
             ": Couldn't connect to server"}),
-    [](const testing::TestParamInfo<Mal>& info) { return std::string(info.param.nombre); });
+    [](const testing::TestParamInfo<Mal>& caso) { return std::string(caso.param.nombre); });
 
 }  // namespace
 }  // namespace frente_test

@@ -28,8 +28,8 @@ class ShareSheetTest : public ::testing::Test {
     return game.log().lines().empty() ? "" : game.log().lines().back();
   }
 
-  engine::PortalShareSheet sheet(const std::string& bus) {
-    return engine::PortalShareSheet(game.world(), bus,
+  engine::PortalShareSheet sheet(const std::string& address) {
+    return engine::PortalShareSheet(game.world(), address,
                                     [this](const std::string& uri, std::string& error) {
                                       opened.push_back(uri);
                                       error = "no file manager";

@@ -221,7 +221,7 @@ TEST_P(SdkLoadTest, WithoutAWorldALoadIsLoggedAndNeverAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, SdkLoadTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace frente_test

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       writeRealStore(file);
                       runSql(file, "INSERT INTO settings VALUES ('Coins', 4294967296)");
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PrefsStoreTest, WorksInMemoryWhenNoFileCanBeCreated) {
   writeFile(folder_.path() / "plain-file", "");

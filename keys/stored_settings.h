@@ -1,6 +1,6 @@
 #pragma once
 
-// Stored-settings keys and screen names, written once so a typo cannot split a setting in two.
+// Stored-settings keys, written once so a typo cannot split a setting in two.
 namespace frente::keys {
 
 inline constexpr const char* DeviceLanguage = "DeviceLanguage";
@@ -21,12 +21,3 @@ inline constexpr const char* GDPR_Aceptado = "GDPR_Aceptado";
 inline constexpr const char* registrada = "registrada";
 
 }  // namespace frente::keys
-
-namespace frente::screens {
-
-inline constexpr const char* Splash = "0_Splash";
-inline constexpr const char* Categorias = "Categorias";
-inline constexpr const char* EscenaJuego = "EscenaJuego";
-inline constexpr const char* CrearLista = "CrearLista";
-
-}  // namespace frente::screens
