@@ -1,9 +1,7 @@
 #include "game/create_list_script.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 
 #include "game/custom_list_file.h"
 #include "game/list_object_data.h"
@@ -11,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
+#include "platform/core/whole_file.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -24,6 +23,12 @@ namespace {
 
 constexpr float kRowStep = 60;
 
+// A word as a row shows it: readable, and short enough for the row.
+std::string shown(const std::string& stored) {
+  return std::string(
+      engine::utf8::prefix(sanitizeUtf8(stored), createListScript::kMaxWordCharacters));
+}
+
 }  // namespace
 
 void createListScript::Awake() {
@@ -32,16 +37,28 @@ void createListScript::Awake() {
 }
 
 void createListScript::loadAll() {
-  std::vector<std::string> words;
+  CustomListLines read;
   std::string error;
-  if (!readCustomList(ruta, words, error)) Log::write("Error al cargar fichero: " + error);
-  if (words.size() > kMaxRows) {
-    Log::write("Lista demasiado larga, se abren sus primeras " + std::to_string(kMaxRows) +
-               " palabras de " + std::to_string(words.size()));
-    words.resize(kMaxRows);
+  unreadable_.clear();
+  if (!readCustomListLines(ruta, read, error)) {
+    Log::write("Error al cargar fichero: " + error);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(ruta, ec))) unreadable_ = error;
   }
-  for (const std::string& word : words)
-    createItemRead(std::string(engine::utf8::prefix(word, kMaxWordCharacters)));
+  if (read.lines.size() > kMaxRows) {
+    Log::write("Lista demasiado larga, se abren sus primeras " + std::to_string(kMaxRows) +
+               " palabras de " + std::to_string(read.lines.size()) +
+               "; las demás se guardan sin cambios al final");
+    hiddenWords_.assign(std::make_move_iterator(read.lines.begin() + kMaxRows),
+                        std::make_move_iterator(read.lines.end()));
+    read.lines.resize(kMaxRows);
+  }
+  if (!read.whole) {
+    Log::write("Lista demasiado grande, se abren sus primeros " +
+               engine::sizeText(kMaxCustomListBytes) + "; el resto se guarda sin cambios al final");
+    unreadFrom_ = read.unreadFrom;
+  }
+  for (const std::string& word : read.lines) createItemRead(word);
   if (content) widthContent = content->rect().sizeDelta.x;
 }
 
@@ -52,7 +69,7 @@ listObjectData* createListScript::buildRow(const std::string& word, size_t n) {
   auto* row = object.GetComponent<listObjectData>();
   if (!row) return nullptr;
   if (row->text) {
-    row->text->text = word;
+    row->text->text = shown(word);
     row->text->color = engine::Color::white();
     row->text->font = myNewFont;
   }
@@ -70,6 +87,7 @@ void createListScript::createItemRead(const std::string& str) {
   listObjectData* row = buildRow(str, listItems.size());
   if (!row) return;
   listItems.push_back(row);
+  storedWords_.push_back(str);
   fitContent();
 }
 
@@ -87,16 +105,15 @@ void createListScript::addItem() {
 void createListScript::removeRow(int32_t position) {
   if (position < 0 || position >= static_cast<int32_t>(listItems.size())) return;
   listItems.erase(listItems.begin() + position);
+  storedWords_.erase(storedWords_.begin() + position);
   refreshItems();
 }
 
 void createListScript::refreshItems() {
-  std::vector<std::string> words;
-  for (listObjectData* row : listItems) words.push_back(row->text ? row->text->text : "");
   listItems.clear();
   clearRows();
-  for (size_t i = 0; i < words.size(); ++i)
-    if (listObjectData* row = buildRow(words[i], i)) listItems.push_back(row);
+  for (size_t i = 0; i < storedWords_.size(); ++i)
+    if (listObjectData* row = buildRow(storedWords_[i], i)) listItems.push_back(row);
   fitContent();
 }
 
@@ -112,15 +129,21 @@ void createListScript::fitContent() {
 
 void createListScript::saveData() {
   Log::write(ruta);
-  std::ofstream out(ruta, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    Log::write("Eeeeerror al guardar en fichero: could not open " + ruta + ": " +
-               std::strerror(errno));
+  if (!unreadable_.empty()) {
+    Log::write("Eeeeerror al guardar en fichero: " + ruta +
+               " could not be read when the list opened (" + unreadable_ +
+               "), so it is not written over");
     return;
   }
-  for (listObjectData* row : listItems) out << (row->text ? row->text->text : "") << '\n';
-  out.close();
-  if (!out) Log::write("Eeeeerror al guardar en fichero: could not write " + ruta);
+  std::vector<std::string> lines = storedWords_;
+  lines.insert(lines.end(), hiddenWords_.begin(), hiddenWords_.end());
+  uintmax_t keptFrom = 0;
+  std::string error;
+  if (!writeCustomList(ruta, lines, unreadFrom_, keptFrom, error)) {
+    Log::write("Eeeeerror al guardar en fichero: " + error);
+    return;
+  }
+  if (unreadFrom_) unreadFrom_ = keptFrom;
 }
 
 void createListScript::next() {
@@ -135,6 +158,9 @@ void createListScript::back() {
 
 void createListScript::reset() {
   listItems.clear();
+  storedWords_.clear();
+  hiddenWords_.clear();
+  unreadFrom_.reset();
   clearRows();
   fitContent();  // an emptied list must not keep the old rows' height to scroll through
   saveData();

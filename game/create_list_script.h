@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,11 @@ class listObjectData;
 // every add, next, back and reset; a removal is saved with the next of those.
 class createListScript : public engine::Component {
  public:
-  // The editor opens at most this many rows, each of at most this many characters (the file
-  // reader has its own cap on bytes). A list typed in the game stays far below; the caps only
-  // stop a broken or foreign file from freezing the screen. What goes past them is not kept at
-  // the next save; rows the player adds are never capped.
+  // The editor shows at most this many rows, each cut to this many characters (the file reader
+  // has its own cap on bytes). A list typed in the game stays far below; the caps only stop a
+  // broken or foreign file from freezing the screen. Nothing is lost by them: a save writes every
+  // row with the bytes it had on disk, then the rows past the cap, then the part of the file the
+  // reader did not reach.
   static constexpr size_t kMaxRows = 500;
   static constexpr size_t kMaxWordCharacters = 100;
 
@@ -55,6 +58,15 @@ class createListScript : public engine::Component {
   void removeRow(int32_t position);
   void clearRows();
   void fitContent();
+
+  // Each row's word as the file holds it, in row order; its label shows it readably.
+  std::vector<std::string> storedWords_;
+  // What the file held past what the editor shows: rows beyond kMaxRows, and where the bytes
+  // the reader did not reach start.
+  std::vector<std::string> hiddenWords_;
+  std::optional<uintmax_t> unreadFrom_;
+  // Why the file could not be read when the screen opened; while set, no save writes over it.
+  std::string unreadable_;
 };
 
 }  // namespace frente

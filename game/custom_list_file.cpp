@@ -1,8 +1,13 @@
 #include "game/custom_list_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "platform/core/services.h"
 #include "platform/core/utf8.h"
@@ -27,8 +32,8 @@ std::string sanitizeUtf8(std::string_view s) {
   return out;
 }
 
-bool readCustomList(const std::filesystem::path& file, std::vector<std::string>& words,
-                    std::string& error) {
+bool readCustomListLines(const std::filesystem::path& file, CustomListLines& out,
+                         std::string& error) {
   std::error_code ec;
   auto status = std::filesystem::status(file, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
@@ -47,17 +52,106 @@ bool readCustomList(const std::filesystem::path& file, std::vector<std::string>&
     return false;
   }
   bytes.resize(static_cast<size_t>(in.gcount()));
-  if (bytes.size() == kMaxCustomListBytes && in.peek() != std::char_traits<char>::eof())
+  out.whole = !(bytes.size() == kMaxCustomListBytes && in.peek() != std::char_traits<char>::eof());
+  if (!out.whole) {
     bytes.erase(bytes.find_last_of("\r\n") + 1);  // keep whole lines only
+    // A CR LF cut in two: its LF belongs to the line read.
+    bool splitLineEnd =
+        bytes.size() == kMaxCustomListBytes && bytes.back() == '\r' && in.peek() == '\n';
+    out.unreadFrom = bytes.size() + (splitLineEnd ? 1 : 0);
+  } else {
+    out.unreadFrom = bytes.size();
+  }
   std::string_view rest(bytes);
   if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   while (!rest.empty()) {
     size_t end = rest.find_first_of("\r\n");
-    words.push_back(sanitizeUtf8(rest.substr(0, end)));
+    out.lines.emplace_back(rest.substr(0, end));
     if (end == std::string_view::npos) break;
     size_t skip = rest.compare(end, 2, "\r\n") == 0 ? 2 : 1;
     rest.remove_prefix(end + skip);
   }
+  return true;
+}
+
+bool readCustomList(const std::filesystem::path& file, std::vector<std::string>& words,
+                    std::string& error) {
+  CustomListLines read;
+  bool ok = readCustomListLines(file, read, error);
+  for (const std::string& line : read.lines) words.push_back(sanitizeUtf8(line));
+  return ok;
+}
+
+namespace {
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(wrote));
+  }
+  return true;
+}
+
+// Copies `from`'s bytes from `offset` to its end.
+bool copyRest(const std::filesystem::path& from, uintmax_t offset, int to) {
+  Descriptor in{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0 || ::lseek(in.fd, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+  std::string buffer(1 << 16, '\0');
+  for (;;) {
+    ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!writeAll(to, std::string_view(buffer.data(), static_cast<size_t>(got)))) return false;
+  }
+}
+
+}  // namespace
+
+bool writeCustomList(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                     std::optional<uintmax_t> keepFrom, uintmax_t& keptFrom, std::string& error) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  const bool exists = std::filesystem::exists(status);
+  if (exists && !std::filesystem::is_regular_file(status)) {
+    error = file.string() + " is not a regular file";
+    return false;
+  }
+  // Through a link to the file it names, so the link stays.
+  std::filesystem::path target = exists ? std::filesystem::canonical(file, ec) : file;
+  if (ec) target = file;
+  struct stat old {};
+  if (exists && (::access(target.c_str(), W_OK) != 0 || ::stat(target.c_str(), &old) != 0)) {
+    error = "could not open " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
+  Descriptor out{::mkstemp(temporary.data())};
+  if (out.fd < 0) {
+    error = "could not open " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  std::string bytes;
+  for (const std::string& line : lines) (bytes += line) += '\n';
+  bool ok = (!exists || ::fchmod(out.fd, old.st_mode & 07777) == 0) && writeAll(out.fd, bytes) &&
+            (!keepFrom || copyRest(target, *keepFrom, out.fd)) && ::fsync(out.fd) == 0;
+  ok = ::close(std::exchange(out.fd, -1)) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    error = "could not write " + file.string() + ": " + std::strerror(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  keptFrom = bytes.size();
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -128,28 +129,53 @@ TEST_F(ListEditorTest, ResetThenBackLeavesAnEmptyFile) {
   EXPECT_EQ(game.nextScreen(), "Categorias");
 }
 
-TEST_F(ListEditorTest, BrokenOrHugeFilesOpenAndKeepWhatIsTypedNext) {
+// The editor shows what it can of a broken or huge file, and a save keeps every byte it did not
+// show: rows past the cap, characters past a row's width, bytes that are not UTF-8, and the part
+// of the file the reader never reached.
+TEST_F(ListEditorTest, BrokenOrHugeFilesOpenAndKeepWhatTheEditorDidNotShow) {
   const std::string tooLong(300000, 'x');
-  std::string manyLines;
-  for (int i = 0; i < 2000; ++i) manyLines += "w" + std::to_string(i) + "\n";
+  auto numbered = [](int from, int to) {
+    std::string lines;
+    for (int i = from; i < to; ++i) lines += "w" + std::to_string(i) + "\n";
+    return lines;
+  };
+  const std::string hugeLine(frente::kMaxCustomListBytes + 1, 'y');
+  std::string elevenMegabytes;
+  int count = 0;
+  while (elevenMegabytes.size() < (11u << 20))
+    elevenMegabytes += "palabra" + std::to_string(count++) + "\n";
+  std::string elevenSaved = elevenMegabytes;
+  elevenSaved.insert(elevenSaved.find("palabra500\n"), "mío\n");
   struct Case {
     std::string name;
     std::string file;
     std::vector<std::string> firstRows;
     size_t rows;
+    std::string saved;  // after adding "mío" and going back
   };
   const Case cases[] = {
       {"invalid UTF-8",
        "Caf\xC3\nok\xFF\xFE\n\xED\xA0\x80\n",
        {"Caf\xEF\xBF\xBD", "ok\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-       3},
-      {"a very long line", tooLong + "\nshort\n", {std::string(100, 'x'), "short"}, 2},
+       3,
+       "Caf\xC3\nok\xFF\xFE\n\xED\xA0\x80\nmío\n"},
+      {"a very long line",
+       tooLong + "\r\nshort\r\n",
+       {std::string(100, 'x'), "short"},
+       2,
+       tooLong + "\nshort\nmío\n"},
       {"long accented line",
        std::string(120, 'a') + "\xC3\xB1\xC3\xB1",
        {std::string(100, 'a')},
-       1},
-      {"too many lines", manyLines, {"w0", "w1"}, createListScript::kMaxRows},
-      {"a huge one-line file", std::string(frente::kMaxCustomListBytes + 1, 'y'), {}, 0},
+       1,
+       std::string(120, 'a') + "\xC3\xB1\xC3\xB1\nmío\n"},
+      {"600 lines",
+       numbered(0, 600),
+       {"w0", "w1"},
+       500,
+       numbered(0, 500) + "mío\n" + numbered(500, 600)},
+      {"a 4 MiB line", hugeLine, {}, 0, "mío\n" + hugeLine},
+      {"an 11 MB list", elevenMegabytes, {"palabra0"}, 500, elevenSaved},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,9 +188,8 @@ TEST_F(ListEditorTest, BrokenOrHugeFilesOpenAndKeepWhatIsTypedNext) {
     EXPECT_EQ(shown, c.firstRows);
 
     add(editor, "mío");
-    std::string saved = readFile();
-    EXPECT_TRUE(saved.ends_with("\nmío\n") || saved == "mío\n");
-    EXPECT_EQ(static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n')), c.rows + 1);
+    ASSERT_TRUE(game.tap("back"));  // a second save, from the file the first one wrote
+    EXPECT_TRUE(readFile() == c.saved) << readFile().size() << " bytes, not " << c.saved.size();
     game.frame();
   }
 }
@@ -173,16 +198,25 @@ TEST_F(ListEditorTest, AFailingSaveIsLoggedAndTheRowsStay) {
   struct Case {
     const char* name;
     void (*make)(const std::filesystem::path& file);
+    bool afterOpening;
   };
   const Case cases[] = {
-      {"a folder in the way", [](const auto& f) { std::filesystem::create_directory(f); }},
-      {"a full disk", [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); }},
+      {"a folder in the way", [](const auto& f) { std::filesystem::create_directory(f); }, false},
+      {"a full disk", [](const auto& f) { std::filesystem::create_symlink("/dev/full", f); },
+       false},
+      {"a pipe", [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, false},
+      {"a pipe made while the list is open",
+       [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, true},
+      // A file that cannot be read is never written over with the rows that did not load.
+      {"a file that cannot be read",
+       [](const auto& f) { std::filesystem::create_symlink(f.filename(), f); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(file());
-    c.make(file());
+    if (!c.afterOpening) c.make(file());
     createListScript& editor = open();
+    if (c.afterOpening) c.make(file());
     game.log().clear();
     add(editor, "uno");
     add(editor, "dos");
