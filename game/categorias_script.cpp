@@ -21,11 +21,11 @@ using engine::PlayerPrefs;
 namespace {
 
 std::string storedSelection() {
-  return PlayerPrefs::GetString(keys::categorias, "1");
+  return keys::categorias.get();
 }
 
 void storeSelection(const std::string& selection) {
-  PlayerPrefs::SetString(keys::categorias, selection);
+  keys::categorias.set(selection);
   PlayerPrefs::Save();
 }
 
@@ -58,7 +58,7 @@ void categoriasScript::Awake() {
 void categoriasScript::showPicture(int32_t i, bool on) {
   engine::Image* picture = categorias[static_cast<size_t>(i)];
   if (!picture) return;
-  const char* folder = PlayerPrefs::GetInt(keys::DeviceLanguage, 0) == 1 ? "Esp" : "Ing";
+  const char* folder = keys::DeviceLanguage.get() == 1 ? "Esp" : "Ing";
   picture->sprite = engine::Resources::sprite(std::string("Categorias/Categorias/") + folder + "/" +
                                               std::to_string(i) + (on ? "_on" : ""));
 }
@@ -68,7 +68,7 @@ void categoriasScript::marcarCategoria(int32_t i) {
     Log::write("Categoría desconocida: " + std::to_string(i));
     return;
   }
-  int videos = PlayerPrefs::GetInt(keys::VideoVisto, 0);
+  int videos = keys::VideoVisto.get();
   auto found = std::find(categoriasSeleccionas.begin(), categoriasSeleccionas.end(), i);
   if (found != categoriasSeleccionas.end()) {
     showPicture(i, false);

@@ -15,7 +15,6 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/device/motion_sensor.h"
-#include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -23,7 +22,6 @@
 namespace frente {
 
 using engine::Log;
-using engine::PlayerPrefs;
 
 namespace {
 
@@ -61,8 +59,8 @@ void NameGenerator::Awake() {
 void NameGenerator::Start() {
   lastPos = -1;
   timeLeft = 5.0f;
-  idioma = PlayerPrefs::GetInt(keys::DeviceLanguage, 0);
-  categoria = PlayerPrefs::GetString(keys::categorias, "1");
+  idioma = keys::DeviceLanguage.get();
+  categoria = keys::categorias.get();
   listaGeneral.clear();
   listaCategorias = splitSelection(categoria);
   engine::MotionSensor::setEnabled(true);
@@ -125,7 +123,7 @@ void NameGenerator::Update() {
 }
 
 void NameGenerator::loadGame() {
-  timeLeft = static_cast<float>(PlayerPrefs::GetInt(keys::Tiempo, 30));
+  timeLeft = static_cast<float>(keys::Tiempo.get());
   if (panelLoading) panelLoading->SetActive(false);
 }
 

@@ -3,7 +3,6 @@
 #include "game/score_list_object.h"
 #include "keys/stored_settings.h"
 #include "platform/core/world.h"
-#include "platform/store/player_prefs.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
@@ -84,8 +83,7 @@ void buildRoundPanel(GameObject& root, NameGenerator& round) {
   GameObject& timer = place(score.createChild("Timer"), kTop, {0, -40}, {200, 110});
   panel(timer, look::kPanelDark);
   GameObject& clock = fill(timer.createChild("reloj"), 10, 5, 10, 5);
-  round.reloj = &label(clock, std::to_string(engine::PlayerPrefs::GetInt(keys::Tiempo, 30)), 76,
-                       look::kAccent);
+  round.reloj = &label(clock, std::to_string(keys::Tiempo.get()), 76, look::kAccent);
 
   round.cartelCopia = &buildSign(score, "cartelCopia", {0, 290}, {460, 170}, 56, true);
   round.cartel = &buildSign(score, "cartel", {0, -70}, {500, 420}, 104, false);

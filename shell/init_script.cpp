@@ -55,30 +55,29 @@ int initScript::qualityClass(int graphicsMB, int cores, int mhz, int systemMB) {
 
 void initScript::Start() {
   const engine::DeviceInfo& device = *engine::services().device;
-  PlayerPrefs::SetInt(keys::VideoVisto, 0);
-  PlayerPrefs::SetString(keys::categorias, "1");
+  keys::VideoVisto.set(0);
+  keys::categorias.set("1");
   PlayerPrefs::Save();
 
-  if (PlayerPrefs::GetInt(keys::DeviceLanguage, -1) == -1) {
-    PlayerPrefs::SetInt(keys::DeviceLanguage, device.systemLanguage == "Spanish" ? 1 : 0);
+  if (keys::DeviceLanguageAtStartup.get() == -1) {
+    keys::DeviceLanguage.set(device.systemLanguage == "Spanish" ? 1 : 0);
     PlayerPrefs::Save();
   }
 
   engine::Permissions::request(engine::Permission::Microphone);
   engine::Permissions::request(engine::Permission::Camera);
 
-  PlayerPrefs::SetInt(keys::Landscape, device.screenWidth > device.screenHeight ? 1 : 0);
+  keys::Landscape.set(device.screenWidth > device.screenHeight ? 1 : 0);
   PlayerPrefs::Save();
 
-  PlayerPrefs::SetInt(keys::CalidadMaxima,
-                      qualityClass(device.graphicsMemoryMB, device.processorCount,
-                                   device.processorFrequencyMHz, device.systemMemoryMB));
+  keys::CalidadMaxima.set(qualityClass(device.graphicsMemoryMB, device.processorCount,
+                                       device.processorFrequencyMHz, device.systemMemoryMB));
   PlayerPrefs::Save();
 
-  if (PlayerPrefs::GetInt(keys::borrar, 0) == 1) {
-    PlayerPrefs::SetInt(keys::borrar, 0);
+  if (keys::borrar.get() == 1) {
+    keys::borrar.set(0);
     PlayerPrefs::Save();
-    deleteLeftoverVideo(PlayerPrefs::GetString(keys::borrarRuta, "0"));
+    deleteLeftoverVideo(keys::borrarRuta.get());
   }
 
   gameObject().world().LoadScene(screens::Splash);

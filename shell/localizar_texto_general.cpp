@@ -1,14 +1,13 @@
 #include "shell/localizar_texto_general.h"
 
 #include "keys/stored_settings.h"
-#include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
 
 namespace frente {
 
 void LocalizarTextoGeneral::Awake() {
   if (auto* label = GetComponent<engine::Text>())
-    label->text = engine::PlayerPrefs::GetInt(keys::DeviceLanguage, 0) == 1 ? ES_texto : EN_texto;
+    label->text = keys::DeviceLanguage.get() == 1 ? ES_texto : EN_texto;
 }
 
 }  // namespace frente

@@ -7,7 +7,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/store/player_prefs.h"
 
 namespace frente {
 
@@ -47,7 +46,7 @@ void ZelAdmobController::OnDestroy() {
 
 admob::AdRequest ZelAdmobController::crearPeticion() {
   admob::AdRequest::Builder builder;
-  if (engine::PlayerPrefs::GetInt(keys::GDPR_Aceptado, 1) != 1) builder.AddExtra("npa", "1");
+  if (keys::GDPR_AceptadoEnAdmob.get() != 1) builder.AddExtra("npa", "1");
   return builder.Build();
 }
 
