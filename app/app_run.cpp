@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "ads/ad_settings.h"
 #include "app/build_settings.h"
 #include "app/headless_demo.h"
 #include "platform/backend/desktop_backend.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_renderer.h"
+#include "platform/web/web_engine.h"
+#include "platform/web/web_origin.h"
 #include "screens/screens.h"
 #include "shell/look.h"
 
@@ -78,6 +81,19 @@ class LogSinks {
   }
   std::vector<int> ids_;
 };
+
+// The web view's engine writes only inside the data folder; links leaving the maker's servers
+// open outside the game.
+WebEngineSettings webEngineSettings(const std::filesystem::path& data, bool headless) {
+  WebEngineSettings web;
+  web.dataFolder = data / "web";
+  web.cacheFolder = data / "cache";
+  const ServerAddresses& servers = AdSettings::current().servers;
+  for (const std::string& server : {servers.adServer, servers.analyticsServer, servers.webServer})
+    web.ownOrigins.push_back(webOrigin(server));
+  web.repeatableFrames = headless;
+  return web;
+}
 
 std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device, bool& demo) {
   if (!o.headless) {
@@ -186,6 +202,9 @@ int AppRun::run() {
       // that wait for them.
       HttpClient http(settings.httpTimeoutSeconds);
       Binding<Http> boundHttp(services.http, http);
+      // Made before the world, so every view has closed its page when the engine goes.
+      WebEngine web(webEngineSettings(data, backend->headless()));
+      Binding<WebEngine> boundWeb(services.web, web);
       World world(canvas.size());
       UiInput ui(world);
       auto forget = world.sceneLoaded.subscribe([&ui](const std::string&) { ui.forget(); });
@@ -217,7 +236,9 @@ int AppRun::run() {
           break;
         }
         http.pump();
+        web.pump();
         world.update();
+        web.settle();
         SDL_Point now = backend->outputSize();
         if (now.x != canvas.pixelWidth() || now.y != canvas.pixelHeight())
           canvas.resize(now.x, now.y);

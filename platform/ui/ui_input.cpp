@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/pointer_target.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -21,6 +22,11 @@ T* upwards(GameObject* o) {
   for (; o; o = o->parent())
     if (auto* t = o->GetComponent<T>()) return t;
   return nullptr;
+}
+
+GameObject* objectWith(PointerTarget* target) {
+  auto* component = dynamic_cast<Component*>(target);
+  return component ? &component->gameObject() : nullptr;
 }
 
 bool within(GameObject* o, GameObject* ancestor) {
@@ -77,6 +83,7 @@ UiInput::UiInput(World& world)
         dropIfWithin(scroller_, gone);
         dropIfWithin(slider_, gone);
         dropIfWithin(focused_, gone);
+        if (within(pointerTarget_, &gone)) pointerTarget_ = nullptr;
       })) {
   Gestures::setDefaultCapture(pressable);
 }
@@ -86,6 +93,7 @@ void UiInput::dropUnusable() {
   dropIfInactive(scroller_);
   dropIfInactive(slider_);
   dropIfInactive(focused_);
+  if (pointerTarget_ && !pointerTarget_->activeInHierarchy()) pointerTarget_ = nullptr;
 }
 
 GameObject* UiInput::raycast(Vector2 point) const {
@@ -100,6 +108,7 @@ void UiInput::forget() {
   scroller_ = nullptr;
   slider_ = nullptr;
   focused_ = nullptr;
+  pointerTarget_ = nullptr;
   dragging_ = false;
 }
 
@@ -108,6 +117,16 @@ void UiInput::pointer(const PointerEvent& e) {
   using Phase = PointerEvent::Phase;
   if (e.phase == Phase::Down) {
     GameObject* hit = raycast(e.position);
+    if (auto* target = upwards<PointerTarget>(hit)) {
+      if (focused_) focused_->setFocused(false);
+      focused_ = nullptr;
+      pressed_ = nullptr;
+      scroller_ = nullptr;
+      pointerTarget_ = objectWith(target);
+      target->pointer(e);
+      return;
+    }
+    pointerTarget_ = nullptr;
     pressed_ = upwards<Button>(hit);
     scroller_ = upwards<ScrollRect>(hit);
     slider_ = upwards<Slider>(hit);
@@ -120,6 +139,11 @@ void UiInput::pointer(const PointerEvent& e) {
     focused_ = field;
     if (focused_) focused_->setFocused(true);
     Gestures::dispatch(e, hit);
+    return;
+  }
+  if (pointerTarget_) {
+    if (auto* target = pointerTarget_->GetComponent<PointerTarget>()) target->pointer(e);
+    if (e.phase == Phase::Up) pointerTarget_ = nullptr;
     return;
   }
   Gestures::dispatch(e, nullptr);
@@ -169,7 +193,12 @@ void UiInput::submit() {
 }
 
 void UiInput::scroll(Vector2 at, float units) {
-  if (auto* s = upwards<ScrollRect>(raycast(at))) s->scrollBy(units);
+  GameObject* hit = raycast(at);
+  if (auto* target = upwards<PointerTarget>(hit)) {
+    target->scrolled(at, units);
+  } else if (auto* s = upwards<ScrollRect>(hit)) {
+    s->scrollBy(units);
+  }
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class UiInput {
 
   World& world_;
   Subscription destroyed_;
+  // The object whose PointerTarget takes the touch under way, if any.
+  GameObject* pointerTarget_ = nullptr;
   Button* pressed_ = nullptr;
   ScrollRect* scroller_ = nullptr;
   Slider* slider_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_renderer.h"
+#include "platform/web/web_engine.h"
 #include "screens/screens.h"
 
 namespace frente_test {
@@ -26,6 +27,12 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   backend_ = std::make_unique<engine::HeadlessBackend>(width, height, 60);
   canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
   canvas_->resize(width, height);
+  engine::WebEngineSettings web;
+  web.dataFolder = data_.path() / "web";
+  web.cacheFolder = data_.path() / "cache";
+  web.repeatableFrames = true;
+  web_ = std::make_unique<engine::WebEngine>(std::move(web));
+  services_.web.bind(web_.get());
   world_ = std::make_unique<engine::World>(canvas_->size());
   ui_ = std::make_unique<engine::UiInput>(*world_);
   frente::registerScreens(*world_);
@@ -34,6 +41,8 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
 GameFixture::~GameFixture() {
   ui_.reset();
   world_.reset();
+  services_.web.bind(nullptr);
+  web_.reset();
   canvas_.reset();
   backend_.reset();
   services_.store.bind(nullptr);
@@ -50,7 +59,9 @@ void GameFixture::load(const std::string& screen) {
 
 bool GameFixture::frame(double dt) {
   engine::Time::beginFrame(dt);
+  web_->pump();
   world_->update();
+  web_->settle();
   return engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
 }
 

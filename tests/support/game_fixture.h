@@ -14,7 +14,8 @@
 
 namespace engine {
 class HeadlessBackend;
-}
+class WebEngine;
+}  // namespace engine
 
 namespace frente_test {
 
@@ -35,11 +36,16 @@ class GameFixture {
   engine::Services& services() { return services_; }
   // The device the run reads, bound to services().device; its data folder is data().
   engine::DeviceInfo& device() { return device_; }
+  // The run's web engine (repeatable frames, folders in the data folder); it starts with the
+  // first page a test opens.
+  engine::WebEngine& web() { return *web_; }
+  engine::HeadlessBackend& backend() { return *backend_; }
+  engine::Canvas& canvas() { return *canvas_; }
 
   // Opens a screen by name, as a button would; the screen's Start runs on the next frame.
   void load(const std::string& screen);
-  // One frame of `dt` seconds: time, update, draw; false when the frame was not drawn (it
-  // built a new screen, whose components start on the next frame).
+  // One frame of `dt` seconds: time, web pages, update, draw; false when the frame was not drawn
+  // (it built a new screen, whose components start on the next frame).
   bool frame(double dt = 1.0 / 60);
   // Frames until `seconds` more of game time have passed.
   void runFor(double seconds, double dt = 1.0 / 60);
@@ -58,6 +64,7 @@ class GameFixture {
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::HeadlessBackend> backend_;
   std::unique_ptr<engine::Canvas> canvas_;
+  std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;
 };

@@ -1,0 +1,415 @@
+#include "platform/web/web_page.h"
+
+#include <wayland-server-core.h>
+#include <wayland-server-protocol.h>
+#include <wpe/fdo.h>
+#include <wpe/unstable/fdo-shm.h>
+#include <wpe/webkit.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/web/web_engine.h"
+#include "platform/web/web_origin.h"
+
+namespace engine {
+namespace {
+
+// Keeps whatever the pages ask for motionless, for repeatable headless frames.
+constexpr const char* kNoAnimations =
+    "*, *::before, *::after { animation: none !important; transition: none !important;"
+    " caret-color: transparent !important; scroll-behavior: auto !important; }";
+
+// After a load has finished, two animation frames later the page has laid out and painted
+// what it shows; the page says so through a handler of the engine's own.
+constexpr const char* kSettleHandler = "frente_settle";
+constexpr const char* kAfterNextPaint =
+    "requestAnimationFrame(() => requestAnimationFrame(() =>"
+    " window.webkit.messageHandlers.frente_settle.postMessage(1)))";
+// Then the painted frame still has to reach the game: a page counts as painted once a frame
+// has come after that message and none for this long, or none at all for the longer time.
+constexpr int64_t kQuietMicros = 60'000;
+constexpr int64_t kNothingNewMicros = 300'000;
+
+uint32_t nowMillis() {
+  return static_cast<uint32_t>(g_get_monotonic_time() / 1000);
+}
+
+// Where frames of a view go. WebKit may still hand over a frame after the page has let go of
+// its view, so the exportable reaches the page through this, which outlives the page until
+// WebKit destroys the backend.
+struct FrameSink {
+  WebPage* page = nullptr;
+  wpe_view_backend_exportable_fdo* exportable = nullptr;
+};
+
+struct PendingScript {
+  std::weak_ptr<bool> alive;
+  WebPage* page;
+  WebPage::ScriptDone done;
+};
+
+}  // namespace
+
+struct WebPage::Signals {
+  static void exportShm(void* data, wpe_fdo_shm_exported_buffer* buffer) {
+    auto* sink = static_cast<FrameSink*>(data);
+    if (sink->page) {
+      sink->page->copyFrame(buffer);
+    } else {
+      wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(sink->exportable,
+                                                                           buffer);
+    }
+  }
+
+  static void backendGone(gpointer data) {
+    auto* sink = static_cast<FrameSink*>(data);
+    if (sink->page) sink->page->frameSink_ = nullptr;
+    wpe_view_backend_exportable_fdo_destroy(sink->exportable);
+    delete sink;
+  }
+
+  static void loadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* page = static_cast<WebPage*>(data);
+    if (event != WEBKIT_LOAD_FINISHED) return;
+    page->finished_ = true;
+    if (page->loadFailed_) return;  // the failure has been reported already
+    if (page->settling_)
+      webkit_web_view_run_javascript(view, kAfterNextPaint, nullptr, nullptr, nullptr);
+    const char* uri = webkit_web_view_get_uri(view);
+    std::string url = uri ? uri : page->url_;
+    page->queue([page, url] {
+      if (page->callbacks_.loaded) page->callbacks_.loaded(url);
+    });
+  }
+
+  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
+                             gpointer data) {
+    auto* page = static_cast<WebPage*>(data);
+    page->loadFailed_ = true;
+    page->settling_ = false;
+    std::string text = std::string(error ? error->message : "the page did not load") + " (" +
+                       (uri ? uri : page->url_.c_str()) + ")";
+    page->queue([page, text] {
+      if (page->callbacks_.failed) page->callbacks_.failed(text);
+    });
+    return TRUE;  // no error page of WebKit's own: the game shows its placeholder
+  }
+
+  static void processEnded(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                           gpointer data) {
+    auto* page = static_cast<WebPage*>(data);
+    page->settling_ = false;
+    std::string text = reason == WEBKIT_WEB_PROCESS_CRASHED ? "the page's process crashed"
+                                                            : "the page's process was stopped";
+    page->queue([page, text] {
+      if (page->callbacks_.failed) page->callbacks_.failed(text);
+    });
+  }
+
+  // Links to the maker's own origins, and to pages the game loaded, stay in the view; any other
+  // address goes to the system's browser and the view stays where it is.
+  static gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                               WebKitPolicyDecisionType type, gpointer data) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+      return FALSE;
+    auto* page = static_cast<WebPage*>(data);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    std::string url = uri ? uri : "";
+    if (staysInView(url, page->origins_)) {
+      if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+      // A new window of our own: the view has one page, so it opens there.
+      webkit_policy_decision_ignore(decision);
+      webkit_web_view_load_uri(view, url.c_str());
+      return TRUE;
+    }
+    webkit_policy_decision_ignore(decision);
+    page->queue([page, url] {
+      if (page->engine_) page->engine_->openOutside(url);
+    });
+    return TRUE;
+  }
+
+  static void scriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                            gpointer data) {
+    auto* page = static_cast<WebPage*>(data);
+    char* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+    std::string message = text ? text : "";
+    g_free(text);
+    page->queue([page, message] {
+      if (page->callbacks_.message) page->callbacks_.message(message);
+    });
+  }
+
+  static void pagePainted(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer data) {
+    auto* page = static_cast<WebPage*>(data);
+    if (!page->finished_ || page->painted_) return;
+    page->painted_ = true;
+    page->framesAtPaint_ = page->frames_;
+    page->quietSinceMicros_ = g_get_monotonic_time();
+  }
+
+  static void scriptFinished(GObject* source, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<PendingScript> pending(static_cast<PendingScript*>(data));
+    GError* error = nullptr;
+    WebKitJavascriptResult* value =
+        webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    bool ok = value != nullptr;
+    std::string text;
+    if (value) {
+      JSCValue* js = webkit_javascript_result_get_js_value(value);
+      char* s = jsc_value_is_undefined(js) ? g_strdup("undefined") : jsc_value_to_string(js);
+      text = s ? s : "";
+      g_free(s);
+      webkit_javascript_result_unref(value);
+    } else {
+      text = error ? error->message : "the script failed";
+      g_clear_error(&error);
+    }
+    if (pending->alive.expired() || !pending->done) return;  // the page has gone
+    WebPage* page = pending->page;
+    page->queue([done = std::move(pending->done), ok, text] { done(ok, text); });
+  }
+};
+
+WebPage::WebPage(WebEngine& engine, int width, int height, Callbacks callbacks)
+    : engine_(&engine),
+      callbacks_(std::move(callbacks)),
+      requestedWidth_(std::max(width, 1)),
+      requestedHeight_(std::max(height, 1)),
+      origins_(engine.settings().ownOrigins) {}
+
+WebPage::~WebPage() {
+  closeNative();
+  if (engine_) engine_->forget(*this);
+}
+
+bool WebPage::open() {
+  static const wpe_view_backend_exportable_fdo_client client = {
+      .export_buffer_resource = nullptr,
+      .export_dmabuf_resource = nullptr,
+      .export_shm_buffer = &Signals::exportShm,
+      ._wpe_reserved0 = nullptr,
+      ._wpe_reserved1 = nullptr,
+  };
+  auto* sink = new FrameSink{this, nullptr};
+  exportable_ =
+      wpe_view_backend_exportable_fdo_create(&client, sink, requestedWidth_, requestedHeight_);
+  if (!exportable_) {
+    delete sink;
+    return false;
+  }
+  sink->exportable = exportable_;
+  frameSink_ = sink;
+  wpe_view_backend* backend = wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
+  wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible |
+                                                   wpe_view_activity_state_focused |
+                                                   wpe_view_activity_state_in_window);
+  // WebKit owns the backend from here on and destroys the exportable with the view.
+  WebKitWebViewBackend* viewBackend =
+      webkit_web_view_backend_new(backend, &Signals::backendGone, sink);
+
+  // A context of its own per page: no cookies or caches on disk, and its processes end with it.
+  context_ = webkit_web_context_new_ephemeral();
+  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+  content_ = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler(content_, WebEngine::kBridge);
+  std::string signal = std::string("script-message-received::") + WebEngine::kBridge;
+  g_signal_connect(content_, signal.c_str(), G_CALLBACK(&Signals::scriptMessage), this);
+  webkit_user_content_manager_register_script_message_handler(content_, kSettleHandler);
+  signal = std::string("script-message-received::") + kSettleHandler;
+  g_signal_connect(content_, signal.c_str(), G_CALLBACK(&Signals::pagePainted), this);
+  if (engine_->settings().repeatableFrames) {
+    WebKitUserStyleSheet* sheet =
+        webkit_user_style_sheet_new(kNoAnimations, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                    WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+    webkit_user_content_manager_add_style_sheet(content_, sheet);
+    webkit_user_style_sheet_unref(sheet);
+  }
+
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_enable_webgl(settings, FALSE);
+  webkit_settings_set_enable_page_cache(settings, FALSE);
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", viewBackend, "web-context",
+                                       context_, "user-content-manager", content_, "settings",
+                                       settings, nullptr));
+  g_object_unref(settings);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(&Signals::loadChanged), this);
+  g_signal_connect(view_, "load-failed", G_CALLBACK(&Signals::loadFailed), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&Signals::processEnded), this);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(&Signals::decidePolicy), this);
+  return true;
+}
+
+void WebPage::closeNative() {
+  if (frameSink_) {
+    static_cast<FrameSink*>(frameSink_)->page = nullptr;
+    frameSink_ = nullptr;
+  }
+  if (view_) {
+    g_signal_handlers_disconnect_by_data(view_, this);
+    g_object_unref(view_);  // ends the backend, the exportable and the web process
+    view_ = nullptr;
+    exportable_ = nullptr;
+  }
+  if (content_) {
+    g_signal_handlers_disconnect_by_data(content_, this);
+    g_object_unref(content_);
+    content_ = nullptr;
+  }
+  if (context_) {
+    g_object_unref(context_);  // the last reference ends the network process
+    context_ = nullptr;
+  }
+  frameOwed_ = false;
+  settling_ = false;
+  if (alive_) *alive_ = false;
+  alive_.reset();
+}
+
+void WebPage::load(const std::string& url) {
+  url_ = url;
+  loadFailed_ = false;
+  finished_ = false;
+  std::string origin = webOrigin(url);
+  if (!origin.empty() && std::find(origins_.begin(), origins_.end(), origin) == origins_.end())
+    origins_.push_back(origin);
+  if (!view_) {
+    queue([this] {
+      if (callbacks_.failed) callbacks_.failed("the web engine is not running (" + url_ + ")");
+    });
+    return;
+  }
+  settling_ = true;
+  painted_ = false;
+  webkit_web_view_load_uri(view_, url.c_str());
+}
+
+void WebPage::evaluate(const std::string& script, ScriptDone done) {
+  if (!view_) {
+    if (done) queue([done] { done(false, "the web engine is not running"); });
+    return;
+  }
+  auto* pending = new PendingScript{alive_, this, std::move(done)};
+  webkit_web_view_run_javascript(view_, script.c_str(), nullptr, &Signals::scriptFinished, pending);
+}
+
+void WebPage::resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == requestedWidth_ && height == requestedHeight_) return;
+  requestedWidth_ = width;
+  requestedHeight_ = height;
+  if (exportable_)
+    wpe_view_backend_dispatch_set_size(
+        wpe_view_backend_exportable_fdo_get_view_backend(exportable_), width, height);
+}
+
+void WebPage::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (!exportable_) return;
+  wpe_view_backend* backend = wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
+  if (visible) {
+    wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible);
+  } else {
+    wpe_view_backend_remove_activity_state(backend, wpe_view_activity_state_visible);
+  }
+}
+
+void WebPage::pointerMove(int x, int y) {
+  if (!exportable_) return;
+  wpe_input_pointer_event event{wpe_input_pointer_event_type_motion, nowMillis(), x, y, 0, 0, 0};
+  wpe_view_backend_dispatch_pointer_event(
+      wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event);
+}
+
+void WebPage::pointerButton(int x, int y, bool pressed) {
+  if (!exportable_) return;
+  wpe_input_pointer_event event{
+      wpe_input_pointer_event_type_button, nowMillis(), x, y, 1, pressed ? 1u : 0u, 0};
+  wpe_view_backend_dispatch_pointer_event(
+      wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event);
+}
+
+void WebPage::scroll(int x, int y, float pixels) {
+  if (!exportable_) return;
+  wpe_input_axis_2d_event event{};
+  event.base.type = static_cast<wpe_input_axis_event_type>(wpe_input_axis_event_type_mask_2d |
+                                                           wpe_input_axis_event_type_motion_smooth);
+  event.base.time = nowMillis();
+  event.base.x = x;
+  event.base.y = y;
+  event.y_axis = -pixels;  // WebKit's wheel deltas point the other way
+  wpe_view_backend_dispatch_axis_event(
+      wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event.base);
+}
+
+void WebPage::queue(std::function<void()> call) {
+  pending_.push_back(std::move(call));
+}
+
+void WebPage::deliver() {
+  std::weak_ptr<bool> alive = alive_;
+  auto calls = std::move(pending_);
+  pending_.clear();
+  for (auto& call : calls) {
+    // A callback may have closed or destroyed the page: then the rest are dropped.
+    if (alive.expired()) return;
+    call();
+  }
+}
+
+void WebPage::completeFrame() {
+  if (!frameOwed_ || !exportable_) return;
+  // Telling WebKit the frame is on screen lets it paint the next: pages paint at the game's pace.
+  frameOwed_ = false;
+  wpe_view_backend_exportable_fdo_dispatch_frame_complete(exportable_);
+}
+
+void WebPage::copyFrame(wpe_fdo_shm_exported_buffer* buffer) {
+  wl_shm_buffer* shm = wpe_fdo_shm_exported_buffer_get_shm_buffer(buffer);
+  const int width = wl_shm_buffer_get_width(shm);
+  const int height = wl_shm_buffer_get_height(shm);
+  const int stride = wl_shm_buffer_get_stride(shm);
+  const uint32_t format = wl_shm_buffer_get_format(shm);
+  if ((format == WL_SHM_FORMAT_ARGB8888 || format == WL_SHM_FORMAT_XRGB8888) && width > 0 &&
+      height > 0 && stride >= width * 4) {
+    pixels_.resize(static_cast<size_t>(width) * height);
+    wl_shm_buffer_begin_access(shm);
+    const auto* source = static_cast<const uint8_t*>(wl_shm_buffer_get_data(shm));
+    for (int y = 0; y < height; ++y)
+      std::memcpy(&pixels_[static_cast<size_t>(y) * width],
+                  source + static_cast<size_t>(y) * stride, static_cast<size_t>(width) * 4);
+    wl_shm_buffer_end_access(shm);
+    // Pages are drawn opaque over the game.
+    for (uint32_t& p : pixels_) p |= 0xFF000000u;
+    width_ = width;
+    height_ = height;
+    ++frames_;
+    quietSinceMicros_ = g_get_monotonic_time();
+  }
+  wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(exportable_, buffer);
+  frameOwed_ = true;
+}
+
+bool WebPage::settled(int64_t nowMicros) {
+  if (!settling_) return true;
+  if (!visible_) return true;  // nothing shows it, nothing waits for it
+  if (!painted_) return false;
+  int64_t quiet = nowMicros - quietSinceMicros_;
+  if (frames_ == framesAtPaint_ ? quiet < kNothingNewMicros : quiet < kQuietMicros) return false;
+  settling_ = false;
+  return true;
+}
+
+void WebPage::giveUpSettling() {
+  settling_ = false;
+}
+
+}  // namespace engine
