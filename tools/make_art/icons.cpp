@@ -100,6 +100,84 @@ Shape star() {
   return grown(polygon(corners), 3.0f);
 }
 
+constexpr Point kMiddle{48.0f, 48.0f};
+
+// A point at `radius` from the centre, `turns` of a full turn clockwise from the top.
+Point around(float radius, float turns) {
+  const float angle = turns * 2.0f * std::numbers::pi_v<float>;
+  return {kMiddle.x + radius * std::sin(angle), kMiddle.y - radius * std::cos(angle)};
+}
+
+Shape gear() {
+  constexpr int kTeeth = 8;
+  Shape wheel = circle(kMiddle, 25.0f);
+  for (int i = 0; i < kTeeth; ++i) {
+    const float t = static_cast<float>(i) / kTeeth;
+    constexpr float kHalf = 0.03f;
+    wheel = unite(wheel, grown(polygon({around(22.0f, t - kHalf * 1.8f), around(37.0f, t - kHalf),
+                                        around(37.0f, t + kHalf), around(22.0f, t + kHalf * 1.8f)}),
+                               2.0f));
+  }
+  return subtract(wheel, circle(kMiddle, 11.0f));
+}
+
+// Four tiles: more apps.
+Shape tiles() {
+  Shape all = roundedRect(18.0f, 18.0f, 44.0f, 44.0f, 7.0f);
+  all = unite(all, roundedRect(52.0f, 18.0f, 78.0f, 44.0f, 7.0f));
+  all = unite(all, roundedRect(18.0f, 52.0f, 44.0f, 78.0f, 7.0f));
+  return unite(all, roundedRect(52.0f, 52.0f, 78.0f, 78.0f, 7.0f));
+}
+
+// A page with a folded corner and lines of text: the privacy policy.
+Shape document() {
+  const Shape page = outline(
+      grown(
+          polygon({{28.0f, 16.0f}, {56.0f, 16.0f}, {70.0f, 30.0f}, {70.0f, 80.0f}, {28.0f, 80.0f}}),
+          1.0f),
+      4.0f);
+  const Shape fold = polyline({{55.0f, 17.0f}, {55.0f, 31.0f}, {69.0f, 31.0f}}, 3.5f);
+  Shape lines = segment({38.0f, 46.0f}, {60.0f, 46.0f}, 3.0f);
+  lines = unite(lines, segment({38.0f, 57.0f}, {60.0f, 57.0f}, 3.0f));
+  lines = unite(lines, segment({38.0f, 68.0f}, {52.0f, 68.0f}, 3.0f));
+  return unite(unite(page, fold), lines);
+}
+
+// Three sliders: ad settings.
+Shape sliders() {
+  Shape all;
+  const float knobs[] = {62.0f, 36.0f, 56.0f};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 26.0f + 22.0f * static_cast<float>(i);
+    Shape row = unite(segment({18.0f, y}, {78.0f, y}, 3.5f), circle({knobs[i], y}, 9.5f));
+    all = all ? unite(all, row) : row;
+  }
+  return all;
+}
+
+Shape speaker() {
+  return grown(polygon({{18.0f, 38.0f},
+                        {32.0f, 38.0f},
+                        {50.0f, 22.0f},
+                        {50.0f, 74.0f},
+                        {32.0f, 58.0f},
+                        {18.0f, 58.0f}}),
+               3.0f);
+}
+
+Shape soundOn() {
+  constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
+  const Shape waves = unite(arc({50.0f, 48.0f}, 14.0f, 4.0f, -45.0f * kDegree, 45.0f * kDegree),
+                            arc({50.0f, 48.0f}, 28.0f, 4.0f, -45.0f * kDegree, 45.0f * kDegree));
+  return unite(speaker(), waves);
+}
+
+Shape soundOff() {
+  const Shape x = unite(segment({62.0f, 38.0f}, {80.0f, 58.0f}, 4.5f),
+                        segment({80.0f, 38.0f}, {62.0f, 58.0f}, 4.5f));
+  return unite(speaker(), x);
+}
+
 }  // namespace
 
 void drawIcons(SpriteFolder& sprites) {
@@ -109,7 +187,10 @@ void drawIcons(SpriteFolder& sprites) {
       {"UI/icon_plus", plus()},         {"UI/icon_trash", bin()},
       {"UI/icon_play", playTriangle()}, {"UI/icon_pause", pauseBars()},
       {"UI/icon_share", shareMark()},   {"UI/icon_save", saveMark()},
-      {"UI/star_full", star()},         {"UI/star_empty", outline(star(), 3.5f)}};
+      {"UI/star_full", star()},         {"UI/star_empty", outline(star(), 3.5f)},
+      {"UI/icon_settings", gear()},     {"UI/icon_apps", tiles()},
+      {"UI/icon_policy", document()},   {"UI/icon_ad_settings", sliders()},
+      {"UI/icon_sound_on", soundOn()},  {"UI/icon_sound_off", soundOff()}};
   for (const auto& [name, shape] : icons) {
     Canvas canvas(kSize, kSize);
     canvas.fill(shape, kWhite);

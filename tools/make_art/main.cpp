@@ -8,6 +8,7 @@
 #include "category_table.h"
 #include "category_tiles.h"
 #include "icons.h"
+#include "menu_art.h"
 #include "sprite_folder.h"
 #include "text.h"
 #include "ui_sprites.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   {
     make_art::FontBook fonts(FRENTE_ART_FONT);
     make_art::drawCategoryTiles(categories, fonts, sprites);
+    make_art::drawMenuArt(fonts, sprites);
   }
   make_art::drawResultMarks(sprites);
   make_art::drawUiShapes(sprites);

@@ -97,6 +97,12 @@ Shape intersect(Shape a, Shape b) {
       [a = std::move(a), b = std::move(b)](float x, float y) { return std::max(a(x, y), b(x, y)); };
 }
 
+Shape subtract(Shape a, Shape b) {
+  return [a = std::move(a), b = std::move(b)](float x, float y) {
+    return std::max(a(x, y), -b(x, y));
+  };
+}
+
 Shape moved(Shape shape, float dx, float dy) {
   return [shape = std::move(shape), dx, dy](float x, float y) { return shape(x - dx, y - dy); };
 }

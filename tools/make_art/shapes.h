@@ -29,6 +29,8 @@ Shape polygon(std::vector<Point> corners);
 
 Shape unite(Shape a, Shape b);
 Shape intersect(Shape a, Shape b);
+// What of `a` lies outside `b`.
+Shape subtract(Shape a, Shape b);
 Shape moved(Shape shape, float dx, float dy);
 // Positive `amount` grows the shape outwards (and rounds its corners), negative shrinks it.
 Shape grown(Shape shape, float amount);

@@ -1,0 +1,18 @@
+#include "shell/localizar_imagen.h"
+
+#include "platform/store/player_prefs.h"
+#include "platform/ui/image.h"
+#include "shell/keys.h"
+
+namespace frente {
+
+void LocalizarImagen::Awake() {
+  ActualizarEstado();
+}
+
+void LocalizarImagen::ActualizarEstado() {
+  if (auto* image = GetComponent<engine::Image>())
+    image->sprite = engine::PlayerPrefs::GetInt(keys::DeviceLanguage, 0) == 1 ? imEsp : imIng;
+}
+
+}  // namespace frente
