@@ -26,6 +26,8 @@
 #include "platform/core/time.h"
 #include "platform/core/whole_file.h"
 #include "platform/core/world.h"
+#include "platform/media/address_openers.h"
+#include "platform/media/clipboards.h"
 #include "platform/media/gallery.h"
 #include "platform/media/movie_player.h"
 #include "platform/media/share_sheet.h"
@@ -188,6 +190,19 @@ int AppRun::run() {
       device_.screenHeight = out.y;
     }
     services.device.bind(&device_);
+    // The window system's clipboard and address handler on the desktop; headless runs only say
+    // what they would have done.
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<AddressOpener> opener;
+    if (backend->headless()) {
+      clipboard = std::make_unique<MemoryClipboard>();
+      opener = std::make_unique<LoggedAddressOpener>();
+    } else {
+      clipboard = std::make_unique<SdlClipboard>();
+      opener = std::make_unique<SystemAddressOpener>();
+    }
+    Binding<Clipboard> boundClipboard(services.clipboard, *clipboard);
+    Binding<AddressOpener> boundOpener(services.openAddress, *opener);
     if (backend->headless()) {
       // The wall clock moves with the fixed frame step, from the real time at launch.
       int64_t launch = WallClock::nowSeconds();

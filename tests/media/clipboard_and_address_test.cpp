@@ -32,8 +32,9 @@ TEST(AddressOpener, HeadlessLogsTheAddressAndRefusesBadOnes) {
   engine::LoggedAddressOpener opener;
   EXPECT_TRUE(opener.open("market://details?id=com.example.app"));
   EXPECT_FALSE(opener.open("--version"));
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Open address: market://details?id=com.example.app",
-                                                   "Not an address that can be opened: --version"}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"Open address: market://details?id=com.example.app",
+                                      "Not an address that can be opened: --version"}));
 }
 
 TEST(Clipboard, HeadlessKeepsAndLogsWhatWasCopied) {
@@ -41,7 +42,8 @@ TEST(Clipboard, HeadlessKeepsAndLogsWhatWasCopied) {
   engine::MemoryClipboard clipboard;
   EXPECT_TRUE(clipboard.setText("https://example.org/app"));
   EXPECT_EQ(clipboard.text(), "https://example.org/app");
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"Copied to the clipboard: https://example.org/app"});
+  EXPECT_EQ(log.lines(),
+            std::vector<std::string>{"Copied to the clipboard: https://example.org/app"});
 }
 
 // SDL's own clipboard, on the video driver that needs no display; without video it fails and
