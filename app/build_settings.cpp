@@ -1,6 +1,7 @@
 #include "app/build_settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -133,6 +134,50 @@ void serverAddress(Group& group, const std::string& key, std::string& out) {
   out = value;
 }
 
+// A page address handed to the browser or a web view: http:// or https://, a host, and nothing
+// that could split it into several.
+void pageAddress(Group& group, const std::string& key, std::string& out) {
+  std::string value = out;
+  group.text(key, value);
+  bool web = value.starts_with("https://") || value.starts_with("http://");
+  const size_t host = web ? value.find("://") + 3 : 0;
+  bool plain = std::none_of(value.begin(), value.end(), [](unsigned char c) {
+    return c <= ' ' || c >= 0x7F || c == '"' || c == '\\';
+  });
+  if (!web || !plain || value.size() <= host || value[host] == '/')
+    throw SettingsError(group.at(key) + " must be an http:// or https:// address without spaces");
+  out = value;
+}
+
+// An Android package id: dot-separated names of letters, digits and underscores, each starting
+// with a letter, at least two of them.
+bool packageId(const std::string& id) {
+  size_t names = 0;
+  size_t start = 0;
+  while (start <= id.size()) {
+    size_t end = std::min(id.find('.', start), id.size());
+    if (end == start || !std::isalpha(static_cast<unsigned char>(id[start]))) return false;
+    for (size_t i = start; i < end; ++i) {
+      unsigned char c = static_cast<unsigned char>(id[i]);
+      if (!std::isalnum(c) && c != '_') return false;
+    }
+    ++names;
+    start = end + 1;
+  }
+  return names >= 2;
+}
+
+void readMenu(Group& root, MenuSettings& menu) {
+  Group group = root.child("splashScript");
+  pageAddress(group, "storePage", menu.storePage);
+  group.text("packageId", menu.packageId);
+  if (!packageId(menu.packageId))
+    throw SettingsError(group.at("packageId") +
+                        " must be a package id such as com.example.game (letters, digits and _)");
+  pageAddress(group, "privacyPolicy", menu.privacyPolicy);
+  group.finish();
+}
+
 void readServers(Group& root, ServerAddresses& servers) {
   Group group = root.child("servers");
   serverAddress(group, "adServer", servers.adServer);
@@ -244,6 +289,7 @@ std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
     readServers(top, settings.ads.servers);
     readPubliController(top, settings.ads.publi);
     readAdapters(top, settings.ads);
+    readMenu(top, settings.menu);
     readSimulated(top, settings.simulated);
     top.finish();
   } catch (const SettingsError& e) {
@@ -290,6 +336,7 @@ std::variant<BuildSettings, std::string> readBuildSettings(
 
 void applyBuildSettings(const BuildSettings& settings) {
   AdSettings::set(settings.ads);
+  MenuSettings::set(settings.menu);
   using engine::sdk::SimulatedNetwork;
   engine::sdk::setSimulatedBehaviour(SimulatedNetwork::AdMob, settings.simulated.Admob);
   engine::sdk::setSimulatedBehaviour(SimulatedNetwork::AudienceNetwork,

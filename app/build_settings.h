@@ -8,6 +8,7 @@
 
 #include "ads/ad_settings.h"
 #include "platform/sdk/simulated_network.h"
+#include "shell/menu_settings.h"
 
 namespace frente {
 
@@ -32,6 +33,7 @@ struct SimulatedNetworks {
 //                           "AdmobNativo"},
 //    "ZelFacebookController": {"idBannerFacebook", "idInterFacebook", "idIncentivadoFacebook"},
 //    "ZelVantorAdsController": {"appID": ..., "modoTest": true},
+//    "splashScript": {"storePage": ..., "packageId": "com.example.app", "privacyPolicy": ...},
 //    "simulated": {"Admob" | "Facebook" | "Vantor": {"fill": "always" | "never" | 0 to 1,
 //                  "loadDelaySeconds": ..., "failureMessage": ..., "videoSeconds": ...}}}
 //
@@ -40,6 +42,7 @@ struct BuildSettings {
   // The longest an HTTP request may take, connection and answer together.
   double httpTimeoutSeconds = 15;
   AdSettings ads;
+  MenuSettings menu;
   SimulatedNetworks simulated;
 };
 
@@ -51,7 +54,7 @@ std::variant<BuildSettings, std::string> parseBuildSettings(std::string_view doc
 std::variant<BuildSettings, std::string> readBuildSettings(
     const std::vector<std::filesystem::path>& files);
 
-// Makes them the values of this run: the ad layer's and the simulated networks'.
+// Makes them the values of this run: the ad layer's, the menu's and the simulated networks'.
 void applyBuildSettings(const BuildSettings& settings);
 
 }  // namespace frente

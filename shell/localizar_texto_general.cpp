@@ -6,6 +6,10 @@
 namespace frente {
 
 void LocalizarTextoGeneral::Awake() {
+  ActualizarEstado();
+}
+
+void LocalizarTextoGeneral::ActualizarEstado() {
   if (auto* label = GetComponent<engine::Text>())
     label->text = keys::DeviceLanguage.get() == 1 ? ES_texto : EN_texto;
 }

@@ -1,25 +1,15 @@
 #include "shell/menu_settings.h"
 
-#include "platform/core/class_state.h"
+#include "platform/core/run_value.h"
 
 namespace frente {
-namespace {
-
-MenuSettings& stored() {
-  static MenuSettings settings;
-  return settings;
-}
-
-const engine::ClassState resetSettings{[] { stored() = MenuSettings{}; }};
-
-}  // namespace
 
 const MenuSettings& MenuSettings::current() {
-  return stored();
+  return engine::runValue<MenuSettings>();
 }
 
 void MenuSettings::set(MenuSettings settings) {
-  stored() = std::move(settings);
+  engine::runValue<MenuSettings>() = std::move(settings);
 }
 
 }  // namespace frente

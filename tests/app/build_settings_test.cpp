@@ -38,6 +38,8 @@ TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
     "ZelAdmobController": {"AdmobAppID": "ca-app-pub-1~2"},
     "ZelFacebookController": {"idInterFacebook": "1_2"},
     "ZelVantorAdsController": {"appID": "99", "modoTest": false},
+    "splashScript": {"storePage": "https://store.example/app?id=org.juego", "packageId": "org.juego_2",
+                     "privacyPolicy": "https://files.example/privacidad.txt"},
     "simulated": {"Admob": {"fill": "never", "failureMessage": "No ads today"},
                   "Facebook": {"fill": 0.25, "loadDelaySeconds": 0},
                   "Vantor": {"fill": "always", "videoSeconds": 3}}
@@ -58,6 +60,10 @@ TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
   EXPECT_EQ(s.ads.facebook.idInterFacebook, "1_2");
   EXPECT_EQ(s.ads.vantor.appID, "99");
   EXPECT_FALSE(s.ads.vantor.modoTest);
+  EXPECT_EQ(s.menu.storePage, "https://store.example/app?id=org.juego");
+  EXPECT_EQ(s.menu.storeLink(), "market://details?id=org.juego_2");
+  EXPECT_EQ(s.menu.privacyPolicy, "https://files.example/privacidad.txt");
+  EXPECT_EQ(defaults.menu.storeLink(), "market://details?id=" + defaults.menu.packageId);
   EXPECT_EQ(s.simulated.Admob.fill, Fill::Never);
   EXPECT_EQ(s.simulated.Admob.failureMessage, "No ads today");
   EXPECT_EQ(s.simulated.Facebook.fill, Fill::Fraction);
@@ -109,6 +115,14 @@ TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
        "ZelAdmobController.AdmobBanner must be a text"},
       {R"({"simulated": {"Admob": {"fill": 1.5}}})", "simulated.Admob.fill must be"},
       {R"({"simulated": {"AdMob": {}}})", "unknown setting simulated.AdMob"},
+      {R"({"splashScript": {"storePage": "market://details?id=a.b"}})",
+       "splashScript.storePage must be an http"},
+      {R"({"splashScript": {"privacyPolicy": "https://x.example/a b"}})",
+       "splashScript.privacyPolicy must be"},
+      {R"({"splashScript": {"packageId": "frente"}})", "splashScript.packageId must be"},
+      {R"({"splashScript": {"packageId": "com.frente&x=1"}})", "splashScript.packageId must be"},
+      {R"({"splashScript": {"packageId": "com..frente"}})", "splashScript.packageId must be"},
+      {R"({"splashScript": {"packageId": "com.1frente"}})", "splashScript.packageId must be"},
       {R"({"simulated": {"Vantor": {"videoSeconds": 0}}})", "simulated.Vantor.videoSeconds"},
       {R"({"simulated": {"Facebook": {"loadDelaySeconds": -1}}})",
        "simulated.Facebook.loadDelaySeconds"},

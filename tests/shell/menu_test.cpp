@@ -87,8 +87,10 @@ TEST_F(MenuTest, OpensOnTheStoredLengthAndFilming) {
        {"t30Off", "t60Off", "t90Off", "t120On"},
        "Menu/videoOn"},
       // Any other length leaves the layout's pictures: all four unselected.
-      {"45 s", [] { PlayerPrefs::SetInt("Tiempo", 45); },
-       {"t30Off", "t60Off", "t90Off", "t120Off"}, "Menu/videoOn"},
+      {"45 s",
+       [] { PlayerPrefs::SetInt("Tiempo", 45); },
+       {"t30Off", "t60Off", "t90Off", "t120Off"},
+       "Menu/videoOn"},
       {"texts where numbers belong",
        [] {
          PlayerPrefs::SetString("Tiempo", "90");
@@ -208,8 +210,8 @@ TEST_F(MenuTest, StartOpensTheCategoriesAndAsksForAnInterstitialWhateverThePacin
     tap("startPressed");
     EXPECT_EQ(game.log().count("aaa11: Cargando Inter 0"), 1u);
     // The first request of the run passes the pacing, the second, soon after, does not.
-    EXPECT_EQ(admob.llamadas, visit == 0 ? std::vector<std::string>{"inter 0"}
-                                         : std::vector<std::string>{});
+    EXPECT_EQ(admob.llamadas,
+              visit == 0 ? std::vector<std::string>{"inter 0"} : std::vector<std::string>{});
     EXPECT_EQ(game.nextScreen(), "Categorias");
   }
   open();
