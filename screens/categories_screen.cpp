@@ -75,6 +75,7 @@ void buildVideoPanel(GameObject& root, categoriasScript& screen) {
   auto& watch = textButton(*offer.panelVideoRewarded2, "VerVideo", "Watch video", "Ver vídeo",
                            look::kAccent, [&offer] { offer.VerVideo(); });
   place(watch.gameObject(), kBottom, {0, 40}, {360, 92});
+  watch.interactable = false;  // until a network has a video
   offer.botonVideo = &watch;
 
   offer.panelVideoRewarded = &buildMessage(card, "Gracias", "UI/icon_check", look::kGood, "Thanks!",

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "ads/publi_controller.h"
+#include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
-#include "shell/keys.h"
+#include "shell/reward_listeners.h"
 #include "shell/saturating.h"
 
 namespace frente {
@@ -27,12 +28,7 @@ void CoinsController::Awake() {
   Log::write("aaa Coinscontroller-16: Agregando callbacks a PubliController... ");
   PubliController* publi = PubliController::publiController;
   if (!publi) return;
-  cargado_ = publi->OnIncentivadoCargado.subscribe(
-      [this](PubliController* s, const IncentivadoEventArgs& e) { activarBotonRecomensa(s, e); });
-  recompensa_ = publi->DarRecompensaIncentivado.subscribe(
-      [this](PubliController* s, const IncentivadoEventArgs& e) {
-        sumarMonedasPorRecompensa(s, e);
-      });
+  recompensas_ = listenToRewards(*publi, *this);
   abierto_ = publi->OnInterstitialOpened.subscribe(
       [this](PubliController* s, const InterstitialEventArgs& e) { interAbierto(s, e); });
   cerrado_ = publi->OnInterstitialClosed.subscribe(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/core/component.h"
@@ -34,7 +35,8 @@ class CoinsController : public engine::Component {
 
  private:
   void showBalance();
-  engine::Subscription cargado_, recompensa_, abierto_, cerrado_;
+  std::array<engine::Subscription, 2> recompensas_;
+  engine::Subscription abierto_, cerrado_;
 };
 
 }  // namespace frente

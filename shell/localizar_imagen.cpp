@@ -1,8 +1,8 @@
 #include "shell/localizar_imagen.h"
 
+#include "keys/stored_settings.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
-#include "shell/keys.h"
 
 namespace frente {
 

@@ -1,6 +1,8 @@
 #include "shell/splash_script.h"
 
 #include "ads/publi_controller.h"
+#include "keys/screen_names.h"
+#include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/services.h"
 #include "platform/core/world.h"
@@ -8,8 +10,6 @@
 #include "platform/media/clipboard.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
-#include "shell/house_connection.h"
-#include "shell/keys.h"
 
 namespace frente {
 
@@ -85,11 +85,11 @@ void splashScript::Shareapp() {
 }
 
 void splashScript::policy() {
-  showHousePage(privacyPolicy);
+  if (mostrarURL) mostrarURL(privacyPolicy);
 }
 
 void splashScript::AdSettings() {
-  showConsentPopup();
+  if (mostrarPopupGDPR) mostrarPopupGDPR();
 }
 
 void splashScript::rateus() {

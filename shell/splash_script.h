@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ class splashScript : public engine::Component {
   std::string storePage;
   std::string storeLink;
   std::string privacyPolicy;
+  // The house-ad layer, connected by the layout: a page full-screen in the house-ad controller's
+  // web view, and the consent popup. Each does nothing while its instance does not exist.
+  std::function<void(const std::string& url)> mostrarURL;
+  std::function<void()> mostrarPopupGDPR;
 
   void Awake() override;
 

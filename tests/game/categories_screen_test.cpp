@@ -105,7 +105,7 @@ TEST_F(CategoriesScreenTest, VideoPanelOffersAVideoAndCloses) {
   tap("marcarCategoria12");
   ASSERT_TRUE(screen.panelVideo->activeSelf());
   game.frame();
-  tap("VerVideo");  // shows nothing until the ad layer is in
+  EXPECT_FALSE(game.tap("VerVideo"));  // usable once a network has a video
   EXPECT_TRUE(screen.panelVideo->activeSelf());
   EXPECT_EQ(stored(), "1,5,9");
   tap("cerrarPanelVideo");

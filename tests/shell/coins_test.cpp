@@ -50,8 +50,8 @@ class RewardsTest : public AdsTest {
 };
 
 TEST_F(RewardsTest, MenuShowsTheStoredBalance) {
-  const std::pair<int, const char*> cases[] = {{0, "Coins: 0"}, {41, "Coins: 41"},
-                                               {-5, "Coins: -5"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "Coins: 0"}, {41, "Coins: 41"}, {-5, "Coins: -5"}};
   EXPECT_EQ(balance(menu()), "Coins: 0");  // nothing stored
   EXPECT_EQ(game.log().count("aaa Coinscontroller-16: Agregando callbacks a PubliController... "),
             1u);

@@ -69,7 +69,8 @@ TEST(RewardedScenarioTest, AVideoAllowsOneMoreCategoryAndTheCoinButtonPaysACoin)
 
   auto prefs = runProgram({FRENTE_BINARY, "prefs", "--data", data.string()});
   ASSERT_EQ(prefs.status, 0) << prefs.err;
-  for (const char* entry : {"categorias\tstring\t1,2,3,4\n", "VideoVisto\tint\t1\n", "Coins\tint\t1\n"})
+  for (const char* entry :
+       {"categorias\tstring\t1,2,3,4\n", "VideoVisto\tint\t1\n", "Coins\tint\t1\n"})
     EXPECT_NE(prefs.out.find(entry), std::string::npos) << entry << prefs.out;
 }
 
