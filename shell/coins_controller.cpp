@@ -23,7 +23,7 @@ engine::Text* rewardLabel(engine::GameObject* button) {
 }  // namespace
 
 void CoinsController::Awake() {
-  coins = PlayerPrefs::GetInt(keys::Coins, 0);
+  coins = keys::Coins.get();
   showBalance();
   Log::write("aaa Coinscontroller-16: Agregando callbacks a PubliController... ");
   PubliController* publi = PubliController::publiController;
@@ -41,7 +41,7 @@ void CoinsController::showBalance() {
 
 void CoinsController::sumarMoneda() {
   coins = plusOne(coins);
-  PlayerPrefs::SetInt(keys::Coins, coins);
+  keys::Coins.set(coins);
   PlayerPrefs::Save();
   showBalance();
 }

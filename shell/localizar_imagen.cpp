@@ -12,7 +12,7 @@ void LocalizarImagen::Awake() {
 
 void LocalizarImagen::ActualizarEstado() {
   if (auto* image = GetComponent<engine::Image>())
-    image->sprite = engine::PlayerPrefs::GetInt(keys::DeviceLanguage, 0) == 1 ? imEsp : imIng;
+    image->sprite = keys::DeviceLanguage.get() == 1 ? imEsp : imIng;
 }
 
 }  // namespace frente

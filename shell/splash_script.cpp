@@ -22,8 +22,8 @@ void show(engine::Image* image, const splashScript::Picture& picture) {
 }  // namespace
 
 void splashScript::Awake() {
-  show(videoImg, PlayerPrefs::GetInt(keys::RecordVideo, 1) != 0 ? videoOn : videoOff);
-  showTime(PlayerPrefs::GetInt(keys::Tiempo, 30));
+  show(videoImg, keys::RecordVideo.get() != 0 ? videoOn : videoOff);
+  showTime(keys::Tiempo.get());
 }
 
 // Any other length leaves the four buttons as the layout has them.
@@ -36,7 +36,7 @@ void splashScript::showTime(int seconds) {
 }
 
 void splashScript::storeTime(int seconds) {
-  PlayerPrefs::SetInt(keys::Tiempo, seconds);
+  keys::Tiempo.set(seconds);
   PlayerPrefs::Save();
   showTime(seconds);
 }
@@ -55,15 +55,14 @@ void splashScript::sec120pressed() {
 }
 
 void splashScript::videoPressed() {
-  bool filming = PlayerPrefs::GetInt(keys::RecordVideo, 1) != 0;
-  PlayerPrefs::SetInt(keys::RecordVideo, filming ? 0 : 1);
+  bool filming = keys::RecordVideo.get() != 0;
+  keys::RecordVideo.set(filming ? 0 : 1);
   PlayerPrefs::Save();
   show(videoImg, filming ? videoOff : videoOn);
 }
 
 void splashScript::changeLanguage() {
-  PlayerPrefs::SetInt(keys::DeviceLanguage,
-                      PlayerPrefs::GetInt(keys::DeviceLanguage, 0) == 1 ? 0 : 1);
+  keys::DeviceLanguage.set(keys::DeviceLanguage.get() == 1 ? 0 : 1);
   PlayerPrefs::Save();
 }
 

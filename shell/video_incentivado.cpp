@@ -32,7 +32,7 @@ void videoIncentivado::activarBotonRecomensa(PubliController*, const Incentivado
 void videoIncentivado::sumarMonedasPorRecompensa(PubliController*, const IncentivadoEventArgs&) {
   if (panelVideoRewarded) panelVideoRewarded->SetActive(true);
   if (panelVideoRewarded2) panelVideoRewarded2->SetActive(false);
-  PlayerPrefs::SetInt(keys::VideoVisto, plusOne(PlayerPrefs::GetInt(keys::VideoVisto, 0)));
+  keys::VideoVisto.set(plusOne(keys::VideoVisto.get()));
   PlayerPrefs::Save();
 }
 
