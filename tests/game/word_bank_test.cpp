@@ -132,8 +132,8 @@ TEST(WordBank, SampleWordsStandInTheirCategories) {
       {7, true, {"Google", "Tencent", "Mastercard"}},
       {12, false, {"Led Zeppelin", "Johann Sebastian Bach", "Cyndi Lauper", "Paul McCartney"}},
       {14, true, {"Katy Perry", "Cristiano Ronaldo", "Clint Eastwood", "Paul McCartney"}},
-      {20, true, {"Titanic", "Mira quien habla", "El último Samurai"}},
-      {22, true, {"El Rey León", "Los Croods", "Cenicienta 3"}},
+      {20, true, {"Titanic", "Mira quién habla", "El último samurái"}},
+      {22, true, {"El rey león", "Los Croods", "Cenicienta 3"}},
       {26, false, {"Arcanine", "Mewtwo", "Gengar"}},
       {29, true, {"Hunter x Hunter", "Tokyo Ghoul", "One Piece"}},
   };
