@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -98,6 +99,7 @@ MovieDecoder::~MovieDecoder() {
   sws_freeContext(scaler_);
   av_frame_free(&next_);
   av_frame_free(&sample_);
+  av_frame_free(&rgb_);
   av_packet_free(&packet_);
   avcodec_free_context(&video_);
   avcodec_free_context(&audio_);
@@ -170,9 +172,20 @@ void MovieDecoder::convert(const AVFrame* frame) {
                                  static_cast<AVPixelFormat>(frame->format), width_, height_,
                                  AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler_) return;
-  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(picture_.data()), nullptr, nullptr, nullptr};
-  int strides[4] = {width_ * 4, 0, 0, 0};
-  sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, planes, strides);
+  // libswscale writes whole vector registers, past the end of a row: it gets a padded picture of
+  // its own, copied row by row into ours.
+  if (!rgb_) {
+    rgb_ = av_frame_alloc();
+    rgb_->format = AV_PIX_FMT_RGB32;
+    rgb_->width = width_;
+    rgb_->height = height_;
+    if (av_frame_get_buffer(rgb_, 0) < 0) av_frame_free(&rgb_);
+  }
+  if (!rgb_) return;
+  sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, rgb_->data, rgb_->linesize);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&picture_[static_cast<size_t>(y) * width_], rgb_->data[0] + y * rgb_->linesize[0],
+                static_cast<size_t>(width_) * 4);
 }
 
 bool MovieDecoder::decodeUntil(double seconds) {

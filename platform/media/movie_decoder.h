@@ -62,6 +62,7 @@ class MovieDecoder {
   AVPacket* packet_ = nullptr;
   AVFrame* next_ = nullptr;  // decoded, not on show yet
   AVFrame* sample_ = nullptr;
+  AVFrame* rgb_ = nullptr;  // the scaler's output
   SwsContext* scaler_ = nullptr;
   bool haveNext_ = false;
   bool inputDone_ = false;

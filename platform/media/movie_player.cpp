@@ -135,8 +135,8 @@ bool InGameMoviePlayer::play(const std::filesystem::path& file, Color background
     GameObject& seek = bar.createChild("MovieSeekBar");
     seek.rect().anchorMin = {0, 0.5f};
     seek.rect().anchorMax = {1, 0.5f};
-    seek.rect().sizeDelta = {-330, 70};
-    seek.rect().anchoredPosition = {-5, 0};
+    seek.rect().sizeDelta = {-330, 70};  // from 210 units to 120 short of the right edge
+    seek.rect().anchoredPosition = {45, 0};
     seek.AddComponent<Image>().color = {0, 0, 0, 0};
     view.seekBar_ = &seek.AddComponent<Slider>();
     view.seekBar_->onMove = [&view](float value) { view.seekTo(value * view.duration()); };

@@ -1,5 +1,7 @@
 #include "ui_sprites.h"
 
+#include <utility>
+
 #include "palette.h"
 
 namespace make_art {
@@ -38,6 +40,19 @@ void drawUiShapes(SpriteFolder& sprites) {
                               kShapeSize - kCoreInset, kPanelCorner - kCoreInset),
                   withAlpha(kBlack, 0.6f), 7.0f);
   sprites.save(shadow, "UI/shadow");
+
+  // The rate-us card, plain while the player chooses and with a green rim once a star is on.
+  constexpr Colour kRateGreen{1 / 255.0f, 135 / 255.0f, 95 / 255.0f};
+  const Shape card = roundedRect(0.0f, 0.0f, kShapeSize, kShapeSize, kPanelCorner);
+  const Shape inside =
+      roundedRect(5.0f, 5.0f, kShapeSize - 5.0f, kShapeSize - 5.0f, kPanelCorner - 5.0f);
+  for (const auto& [name, rim] : {std::pair{"RateUs/fondo", mix(kWhite, kInk, 0.15f)},
+                                  std::pair{"RateUs/fondo_elegido", kRateGreen}}) {
+    Canvas canvas(kShapeSize, kShapeSize);
+    canvas.fill(card, rim);
+    canvas.fill(inside, kWhite);
+    sprites.save(canvas, name);
+  }
 }
 
 void drawResultMarks(SpriteFolder& sprites) {
