@@ -85,6 +85,14 @@ std::optional<Scenario> parseScenario(std::istream& in, ScenarioError& error) {
       readArgs();
       if (args.size() != 1) return fail("shot takes one file name");
       step.text = args[0];
+    } else if (verb == "wait") {
+      step.verb = ScenarioStep::Verb::Wait;
+      readArgs();
+      step.x = 60;
+      if (args.empty() || args.size() > 2 || (args.size() == 2 && !number(args[1], step.x)) ||
+          step.x <= 0 || step.x > kLongestScenarioSeconds)
+        return fail("wait takes a name and at most how many seconds");
+      step.name = args[0];
     } else if (verb == "quit") {
       step.verb = ScenarioStep::Verb::Quit;
       readArgs();

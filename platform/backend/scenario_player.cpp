@@ -48,11 +48,32 @@ ScenarioPlayer::Status ScenarioPlayer::step(double now) {
                  swipe_->start + t * kSwipeSeconds});
     if (done) swipe_.reset();
   }
-  while (!quit_ && next_ < scenario_.steps.size() && scenario_.steps[next_].at <= now + 1e-9) {
+  if (waiting_) {
+    const ScenarioStep& w = *waiting_;
+    if (world_.findActive(w.name)) {
+      delay_ += now - waitStart_;
+      waiting_ = nullptr;
+    } else if (now - waitStart_ > w.x) {
+      fail(w,
+           "'" + w.name + "' did not show within " + std::to_string(static_cast<int>(w.x)) + " s");
+      return Status::Failed;
+    } else {
+      return Status::Running;
+    }
+  }
+  while (!quit_ && !waiting_ && next_ < scenario_.steps.size() &&
+         scenario_.steps[next_].at + delay_ <= now + 1e-9) {
     const ScenarioStep& s = scenario_.steps[next_++];
+    if (s.verb == ScenarioStep::Verb::Wait) {
+      if (!world_.findActive(s.name)) {
+        waiting_ = &s;
+        waitStart_ = now;
+      }
+      continue;
+    }
     if (!run(s, now)) return Status::Failed;
   }
-  if (quit_ || (next_ >= scenario_.steps.size() && !swipe_)) return Status::Finished;
+  if (quit_ || (next_ >= scenario_.steps.size() && !swipe_ && !waiting_)) return Status::Finished;
   return Status::Running;
 }
 
@@ -94,6 +115,8 @@ bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
       return true;
     case Verb::Shot:
       shots_.emplace_back(s.text);
+      return true;
+    case Verb::Wait:  // handled by step()
       return true;
     case Verb::Quit:
       quit_ = true;

@@ -15,7 +15,8 @@ class UiInput;
 class World;
 
 // Carries out a scenario's steps as their time comes, as a player would: presses buttons,
-// tilts the phone, swipes, types, presses back, takes screenshots.
+// tilts the phone, swipes, types, presses back, takes screenshots, waits for something to show
+// up (the steps after a wait come as much later as it lasted).
 class ScenarioPlayer {
  public:
   enum class Status { Running, Finished, Failed };
@@ -40,6 +41,9 @@ class ScenarioPlayer {
   std::vector<std::filesystem::path> shots_;
   std::string failure_;
   bool quit_ = false;
+  const ScenarioStep* waiting_ = nullptr;
+  double waitStart_ = 0;
+  double delay_ = 0;  // how long the waits so far have lasted
   struct Swipe {
     Vector2 from, delta;
     double start;

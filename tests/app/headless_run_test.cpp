@@ -63,6 +63,8 @@ TEST_F(HeadlessRunTest, StepsThatCannotBeCarriedOutAndBadInputEndClearly) {
       {"0.5 tap noSuchButton\n", {}, 3, "no active button named 'noSuchButton'"},
       {"0.5 tap startPressed\n0.2 quit\n", {}, 2, "time goes backwards"},
       {"1 dance\n", {}, 2, "unknown verb 'dance'"},
+      {"1 wait\n", {}, 2, "wait takes a name"},
+      {"0.5 wait nothingLikeThis 2\n1 quit\n", {}, 3, "'nothingLikeThis' did not show within 2 s"},
       {"0.5 tap startPressed\n100000 quit\n", {}, 2, "lies past the longest scenario"},
       {"1 quit\n", {"--device", "colour=blue"}, 2, "colour"},
       {"1 quit\n", {"--fps", "0"}, 2, "--fps"},
