@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "ads/networks/adapter_values.h"
 
 namespace frente {
 
@@ -28,29 +32,9 @@ struct PubliControllerSettings {
   // category screen (the lists are tested by substring).
   std::string escenasConBanners = "0_Splash,Categorias";
   std::string escenasSinInters = "0_Splash,EscenaJuego,CrearLista";
-  // The adapter objects, by name, in the order the controller initialises them.
-  std::vector<std::string> controladoresRedes{"ZelAdmobController", "ZelFacebookController",
-                                              "ZelVantorAdsController"};
-};
-
-// AdMob's published sample ids: they serve test ads only.
-struct AdmobSettings {
-  std::string AdmobAppID = "ca-app-pub-3940256099942544~3347511713";
-  std::string AdmobBanner = "ca-app-pub-3940256099942544/6300978111";
-  std::string AdmobInter = "ca-app-pub-3940256099942544/1033173712";
-  std::string AdmobIncentivado = "ca-app-pub-3940256099942544/5224354917";
-  std::string AdmobNativo = "ca-app-pub-3940256099942544/2247696110";
-};
-
-struct FacebookSettings {
-  std::string idBannerFacebook = "00000000000000000_0000000000000000000";
-  std::string idInterFacebook = "00000000000000000_0000000000000000000";
-  std::string idIncentivadoFacebook = "00000000000000000_0000000000000000000";
-};
-
-struct VantorSettings {
-  std::string appID = "1234567";
-  bool modoTest = true;
+  // The adapter objects, by name, in the order the controller initialises them; none: every
+  // network of the build's table (screens/ad_networks.cpp), in its order.
+  std::optional<std::vector<std::string>> controladoresRedes;
 };
 
 // The ad layer's values of this build. The app sets them at launch from the build settings;
@@ -58,9 +42,9 @@ struct VantorSettings {
 struct AdSettings {
   ServerAddresses servers;
   PubliControllerSettings publi;
-  AdmobSettings admob;
-  FacebookSettings facebook;
-  VantorSettings vantor;
+  // The values of each network adapter, by adapter name; what an adapter's entry leaves out
+  // keeps the default of its network (screens/ad_networks.cpp).
+  std::map<std::string, AdapterValues, std::less<>> adapters;
 
   static const AdSettings& current();
   static void set(AdSettings settings);

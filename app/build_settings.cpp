@@ -9,9 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ads/networks/adapter_objects.h"
 #include "platform/core/whole_file.h"
 #include "platform/net/json_parse.h"
+#include "screens/ad_networks.h"
 
 namespace frente {
 namespace {
@@ -198,13 +198,16 @@ void readPubliController(Group& root, PubliControllerSettings& p) {
   group.whole("tiempoEntreInterstitials", p.tiempoEntreInterstitials, 0);
   group.text("escenasConBanners", p.escenasConBanners);
   group.text("escenasSinInters", p.escenasSinInters);
-  group.texts("controladoresRedes", p.controladoresRedes, 0);
-  const std::vector<std::string>& known = nombresAdaptadores();
+  std::vector<std::string> listed;
+  if (group.find("controladoresRedes")) {
+    group.texts("controladoresRedes", listed, 0);
+    p.controladoresRedes = listed;
+  }
   std::set<std::string> seen;
-  for (const std::string& name : p.controladoresRedes) {
-    if (std::find(known.begin(), known.end(), name) == known.end()) {
+  for (const std::string& name : listed) {
+    if (!findAdNetwork(name)) {
       std::string list;
-      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      for (const AdNetwork& n : adNetworks()) list += (list.empty() ? "" : ", ") + n.adapter;
       throw SettingsError(group.at("controladoresRedes") + " names no adapter " + name +
                           " (there are " + list + ")");
     }
@@ -214,25 +217,18 @@ void readPubliController(Group& root, PubliControllerSettings& p) {
   group.finish();
 }
 
+// Each network's adapter group: the keys of its defaults, each of the default's type.
 void readAdapters(Group& root, AdSettings& ads) {
-  Group admob = root.child("ZelAdmobController");
-  admob.text("AdmobAppID", ads.admob.AdmobAppID);
-  admob.text("AdmobBanner", ads.admob.AdmobBanner);
-  admob.text("AdmobInter", ads.admob.AdmobInter);
-  admob.text("AdmobIncentivado", ads.admob.AdmobIncentivado);
-  admob.text("AdmobNativo", ads.admob.AdmobNativo);
-  admob.finish();
-
-  Group facebook = root.child("ZelFacebookController");
-  facebook.text("idBannerFacebook", ads.facebook.idBannerFacebook);
-  facebook.text("idInterFacebook", ads.facebook.idInterFacebook);
-  facebook.text("idIncentivadoFacebook", ads.facebook.idIncentivadoFacebook);
-  facebook.finish();
-
-  Group vantor = root.child("ZelVantorAdsController");
-  vantor.text("appID", ads.vantor.appID);
-  vantor.flag("modoTest", ads.vantor.modoTest);
-  vantor.finish();
+  for (const AdNetwork& network : adNetworks()) {
+    Group group = root.child(network.adapter);
+    AdapterValues values = network.defaults;
+    for (auto& [key, value] : values) {
+      if (auto* text = std::get_if<std::string>(&value)) group.text(key, *text);
+      if (auto* on = std::get_if<bool>(&value)) group.flag(key, *on);
+    }
+    group.finish();
+    ads.adapters[network.adapter] = std::move(values);
+  }
 }
 
 void readBehaviour(Group& simulated, const std::string& network, SimulatedNetworkBehaviour& b) {
@@ -257,11 +253,12 @@ void readBehaviour(Group& simulated, const std::string& network, SimulatedNetwor
   group.finish();
 }
 
-void readSimulated(Group& root, SimulatedNetworks& networks) {
+void readSimulated(Group& root, BuildSettings& settings) {
   Group simulated = root.child("simulated");
-  const std::pair<const char*, SimulatedNetworkBehaviour*> all[] = {
-      {"Admob", &networks.Admob}, {"Facebook", &networks.Facebook}, {"Vantor", &networks.Vantor}};
-  for (const auto& [network, behaviour] : all) readBehaviour(simulated, network, *behaviour);
+  for (const AdNetwork& network : adNetworks()) {
+    if (network.simulatedGroup.empty()) continue;
+    readBehaviour(simulated, network.simulatedGroup, settings.simulated[network.simulatedGroup]);
+  }
   simulated.finish();
 }
 
@@ -290,7 +287,7 @@ std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
     readPubliController(top, settings.ads.publi);
     readAdapters(top, settings.ads);
     readMenu(top, settings.menu);
-    readSimulated(top, settings.simulated);
+    readSimulated(top, settings);
     top.finish();
   } catch (const SettingsError& e) {
     return std::string(e.what());
@@ -337,11 +334,11 @@ std::variant<BuildSettings, std::string> readBuildSettings(
 void applyBuildSettings(const BuildSettings& settings) {
   AdSettings::set(settings.ads);
   MenuSettings::set(settings.menu);
-  using engine::sdk::SimulatedNetwork;
-  engine::sdk::setSimulatedBehaviour(SimulatedNetwork::AdMob, settings.simulated.Admob);
-  engine::sdk::setSimulatedBehaviour(SimulatedNetwork::AudienceNetwork,
-                                     settings.simulated.Facebook);
-  engine::sdk::setSimulatedBehaviour(SimulatedNetwork::VantorAds, settings.simulated.Vantor);
+  for (const AdNetwork& network : adNetworks()) {
+    auto behaviour = settings.simulated.find(network.simulatedGroup);
+    if (network.library && behaviour != settings.simulated.end())
+      engine::sdk::setSimulatedBehaviour(*network.library, behaviour->second);
+  }
 }
 
 }  // namespace frente

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,13 +12,6 @@
 #include "shell/menu_settings.h"
 
 namespace frente {
-
-// How each simulated ad network answers, by network key.
-struct SimulatedNetworks {
-  engine::sdk::SimulatedNetworkBehaviour Admob;
-  engine::sdk::SimulatedNetworkBehaviour Facebook;
-  engine::sdk::SimulatedNetworkBehaviour Vantor;
-};
 
 // The values of a build: every one has a compiled default, and `--config FILE` replaces any of
 // them. The file is a JSON object grouped by the component each value configures:
@@ -37,13 +31,17 @@ struct SimulatedNetworks {
 //    "simulated": {"Admob" | "Facebook" | "Vantor": {"fill": "always" | "never" | 0 to 1,
 //                  "loadDelaySeconds": ..., "failureMessage": ..., "videoSeconds": ...}}}
 //
+// The adapter groups and the "simulated" groups are those of the ad networks' table, with its
+// keys and defaults (screens/ad_networks.cpp).
+//
 // Every key may be left out. Several files can be given; see readBuildSettings.
 struct BuildSettings {
   // The longest an HTTP request may take, connection and answer together.
   double httpTimeoutSeconds = 15;
   AdSettings ads;
   MenuSettings menu;
-  SimulatedNetworks simulated;
+  // How each simulated ad network answers, by its group under "simulated" ("Admob", ...).
+  std::map<std::string, engine::sdk::SimulatedNetworkBehaviour, std::less<>> simulated;
 };
 
 // The settings of a document, or one message naming what is wrong and where (the key path,

@@ -1,10 +1,10 @@
 #include "screens/screens.h"
 
 #include "ads/ad_settings.h"
-#include "ads/networks/adapter_objects.h"
 #include "ads/publi_controller.h"
 #include "keys/screen_names.h"
 #include "platform/core/world.h"
+#include "screens/ad_networks.h"
 #include "shell/init_script.h"
 
 namespace frente {
@@ -34,7 +34,13 @@ void buildAdObjects(engine::World& world) {
   publi.escenasConBanners = values.escenasConBanners;
   publi.escenasSinInters = values.escenasSinInters;
   publi.adServer = settings.servers.adServer;
-  for (const std::string& nombre : values.controladoresRedes)
+  std::vector<std::string> nombres;
+  if (values.controladoresRedes) {
+    nombres = *values.controladoresRedes;
+  } else {
+    for (const AdNetwork& network : adNetworks()) nombres.push_back(network.adapter);
+  }
+  for (const std::string& nombre : nombres)
     publi.controladoresRedes.push_back(crearObjetoAdaptador(world, nombre, settings));
 }
 

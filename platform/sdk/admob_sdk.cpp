@@ -7,8 +7,6 @@
 namespace engine::sdk::admob {
 namespace {
 
-constexpr SimulatedNetwork kNetwork = SimulatedNetwork::AdMob;
-
 void say(std::string_view text) {
   detail::say(kNetwork, text);
 }

@@ -4,12 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdk/simulated_network.h"
+
 #include "platform/core/event.h"
 
 // The AdMob client library (Google Mobile Ads), simulated; see simulated_network.h for how
 // simulated networks behave. Events are engine::Event: a handler stays attached while its
 // Subscription lives, so keep the subscriptions as long as the ad object they belong to.
 namespace engine::sdk::admob {
+
+inline constexpr SimulatedNetwork kNetwork{"AdMob"};
 
 class MobileAds {
  public:

@@ -8,7 +8,6 @@
 namespace engine::sdk::audience_network {
 namespace {
 
-constexpr SimulatedNetwork kNetwork = SimulatedNetwork::AudienceNetwork;
 constexpr float kReferenceHeight = 1170;  // canvas units of the phone the layouts are made for
 
 void say(std::string_view text) {

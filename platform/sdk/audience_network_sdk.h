@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdk/simulated_network.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,6 +16,8 @@ class GameObject;
 // object), loaded, shown and disposed. Callbacks are plain fields, set before loading; a
 // disposed ad delivers nothing more and drops its callbacks.
 namespace engine::sdk::audience_network {
+
+inline constexpr SimulatedNetwork kNetwork{"Audience Network"};
 
 enum class AdSize { BannerHeight50 };  // full width, 50 points high
 

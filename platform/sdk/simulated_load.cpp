@@ -14,18 +14,6 @@ namespace {
 // Frame steps add up in floating point; a due time this close counts as reached.
 constexpr double kSlack = 1e-6;
 
-const char* networkName(SimulatedNetwork network) {
-  switch (network) {
-    case SimulatedNetwork::AdMob:
-      return "AdMob";
-    case SimulatedNetwork::AudienceNetwork:
-      return "Audience Network";
-    case SimulatedNetwork::VantorAds:
-      return "Vantor Ads";
-  }
-  return "?";
-}
-
 // Looks at the clock once per frame until its time has come.
 struct Waiting {
   World* world;
@@ -48,7 +36,7 @@ struct Waiting {
 }  // namespace
 
 void say(SimulatedNetwork network, std::string_view text) {
-  Log::write(std::string(networkName(network)) + " (simulated): " + std::string(text));
+  Log::write(std::string(network.name) + " (simulated): " + std::string(text));
 }
 
 bool runLater(SimulatedNetwork network, double seconds, std::weak_ptr<const void> owner,

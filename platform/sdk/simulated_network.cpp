@@ -1,24 +1,26 @@
 #include "platform/sdk/simulated_network.h"
 
-#include <array>
+#include <map>
 
 #include "platform/core/class_state.h"
 
 namespace engine::sdk {
 namespace {
 
-std::array<SimulatedNetworkBehaviour, 3> behaviours;
+std::map<std::string, SimulatedNetworkBehaviour, std::less<>> behaviours;
 
-const ClassState resetBehaviours{[] { behaviours = {}; }};
+const ClassState resetBehaviours{[] { behaviours.clear(); }};
 
 }  // namespace
 
 void setSimulatedBehaviour(SimulatedNetwork network, SimulatedNetworkBehaviour behaviour) {
-  behaviours[static_cast<size_t>(network)] = std::move(behaviour);
+  behaviours.insert_or_assign(std::string(network.name), std::move(behaviour));
 }
 
 const SimulatedNetworkBehaviour& simulatedBehaviour(SimulatedNetwork network) {
-  return behaviours[static_cast<size_t>(network)];
+  static const SimulatedNetworkBehaviour defaults;
+  auto found = behaviours.find(network.name);
+  return found == behaviours.end() ? defaults : found->second;
 }
 
 }  // namespace engine::sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine::sdk {
 
@@ -14,10 +15,14 @@ namespace engine::sdk {
 // game (timeScale 0) still gets its ads, and headless runs with a fixed frame step and --seed
 // repeat exactly. Without a running World a library writes a log line and its loads never
 // answer, like a phone without a connection.
-enum class SimulatedNetwork { AdMob, AudienceNetwork, VantorAds };
+//
+// A library names itself with one of these (its `kNetwork`), by the name its log lines carry.
+struct SimulatedNetwork {
+  std::string_view name;  // "AdMob": "AdMob (simulated): ..."
+};
 
 // How one simulated network answers. Set per network at start-up (from the build settings);
-// every app run starts from the defaults.
+// every app run starts from the defaults, which a network keeps until it is set.
 struct SimulatedNetworkBehaviour {
   enum class Fill { Always, Never, Fraction };
   Fill fill = Fill::Always;

@@ -12,8 +12,6 @@
 namespace engine::sdk::vantor {
 namespace {
 
-constexpr SimulatedNetwork kNetwork = SimulatedNetwork::VantorAds;
-
 void say(std::string_view text) {
   detail::say(kNetwork, text);
 }

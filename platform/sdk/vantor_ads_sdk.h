@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdk/simulated_network.h"
+
 // The Vantor Ads client library, simulated; see simulated_network.h for how simulated networks
 // behave. The library is one class-level service (reset every app run): started once with the
 // game id, it reports full-screen placements to its listeners and shows one banner.
 namespace engine::sdk::vantor {
+
+inline constexpr SimulatedNetwork kNetwork{"Vantor Ads"};
 
 enum class ShowResult { Failed, Skipped, Finished };
 

@@ -20,7 +20,7 @@ using testing::ElementsAre;
 
 class AdmobAdapterTest : public NetworkTest {
  protected:
-  AdmobAdapterTest() : NetworkTest(SimulatedNetwork::AdMob) {}
+  AdmobAdapterTest() : NetworkTest(engine::sdk::admob::kNetwork) {}
   ZelAdmobController& admob = adaptador<ZelAdmobController>("ZelAdmobController");
 };
 

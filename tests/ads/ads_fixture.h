@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ads/ad_settings.h"
-#include "ads/networks/adapter_objects.h"
 #include "ads/publi_controller.h"
+#include "screens/ad_networks.h"
 #include "tests/support/game_fixture.h"
 
 namespace frente_test {

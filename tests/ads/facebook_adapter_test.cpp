@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 class FacebookAdapterTest : public NetworkTest {
  protected:
-  FacebookAdapterTest() : NetworkTest(SimulatedNetwork::AudienceNetwork) {
+  FacebookAdapterTest() : NetworkTest(engine::sdk::audience_network::kNetwork) {
     publi().ordenPorDefectoInters = {"Facebook-Nuestra", "Nuestra"};
     publi().ordenPorDefectoIncentivados = {"Facebook-Nuestra"};
   }

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 class VantorAdapterTest : public NetworkTest {
  protected:
-  VantorAdapterTest() : NetworkTest(SimulatedNetwork::VantorAds) {
+  VantorAdapterTest() : NetworkTest(engine::sdk::vantor::kNetwork) {
     adaptador<frente::ZelVantorAdsController>("ZelVantorAdsController");
   }
 };

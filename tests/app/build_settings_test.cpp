@@ -56,20 +56,26 @@ TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
   EXPECT_EQ(s.ads.publi.ordenPorDefectoBanners, defaults.ads.publi.ordenPorDefectoBanners);
   EXPECT_EQ(s.ads.publi.escenasConBanners, "Categorias");
   EXPECT_EQ(s.ads.publi.controladoresRedes, std::vector<std::string>{"ZelVantorAdsController"});
-  EXPECT_EQ(s.ads.admob.AdmobAppID, "ca-app-pub-1~2");
-  EXPECT_EQ(s.ads.facebook.idInterFacebook, "1_2");
-  EXPECT_EQ(s.ads.vantor.appID, "99");
-  EXPECT_FALSE(s.ads.vantor.modoTest);
+  auto value = [&](const char* adapter, const char* key) {
+    return s.ads.adapters.at(adapter).at(key);
+  };
+  EXPECT_EQ(value("ZelAdmobController", "AdmobAppID"), frente::AdapterValue("ca-app-pub-1~2"));
+  EXPECT_EQ(value("ZelFacebookController", "idInterFacebook"), frente::AdapterValue("1_2"));
+  EXPECT_EQ(value("ZelVantorAdsController", "appID"), frente::AdapterValue("99"));
+  EXPECT_EQ(value("ZelVantorAdsController", "modoTest"), frente::AdapterValue(false));
+  // What a group leaves out keeps the network's default.
+  EXPECT_EQ(value("ZelAdmobController", "AdmobBanner"),
+            frente::AdapterValue("ca-app-pub-3940256099942544/6300978111"));
+  EXPECT_EQ(s.simulated.at("Admob").fill, Fill::Never);
+  EXPECT_EQ(s.simulated.at("Admob").failureMessage, "No ads today");
+  EXPECT_EQ(s.simulated.at("Facebook").fill, Fill::Fraction);
+  EXPECT_EQ(s.simulated.at("Facebook").fillFraction, 0.25);
+  EXPECT_EQ(s.simulated.at("Facebook").loadDelaySeconds, 0);
+  EXPECT_EQ(s.simulated.at("Vantor").videoSeconds, 3);
   EXPECT_EQ(s.menu.storePage, "https://store.example/app?id=org.juego");
   EXPECT_EQ(s.menu.storeLink(), "market://details?id=org.juego_2");
   EXPECT_EQ(s.menu.privacyPolicy, "https://files.example/privacidad.txt");
   EXPECT_EQ(defaults.menu.storeLink(), "market://details?id=" + defaults.menu.packageId);
-  EXPECT_EQ(s.simulated.Admob.fill, Fill::Never);
-  EXPECT_EQ(s.simulated.Admob.failureMessage, "No ads today");
-  EXPECT_EQ(s.simulated.Facebook.fill, Fill::Fraction);
-  EXPECT_EQ(s.simulated.Facebook.fillFraction, 0.25);
-  EXPECT_EQ(s.simulated.Facebook.loadDelaySeconds, 0);
-  EXPECT_EQ(s.simulated.Vantor.videoSeconds, 3);
 }
 
 TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {

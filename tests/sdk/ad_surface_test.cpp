@@ -29,8 +29,8 @@ class SdkAdSurfaceTest : public SdkWorld {
     canvas->resize(540, 1170);
     SimulatedNetworkBehaviour quick;
     quick.loadDelaySeconds = 0;
-    for (auto n :
-         {SimulatedNetwork::AdMob, SimulatedNetwork::AudienceNetwork, SimulatedNetwork::VantorAds})
+    for (auto n : {engine::sdk::admob::kNetwork, engine::sdk::audience_network::kNetwork,
+                   engine::sdk::vantor::kNetwork})
       setSimulatedBehaviour(n, quick);
   }
   ~SdkAdSurfaceTest() override {

@@ -22,7 +22,7 @@ class SdkAdmobTest : public SdkWorld {
   SdkAdmobTest() {
     SimulatedNetworkBehaviour quick;
     quick.loadDelaySeconds = 0;
-    setSimulatedBehaviour(SimulatedNetwork::AdMob, quick);
+    setSimulatedBehaviour(engine::sdk::admob::kNetwork, quick);
   }
 
   std::vector<std::string> heard;
@@ -94,7 +94,7 @@ TEST_F(SdkAdmobTest, BannerShowsAtTheBottomOnceLoadedAndSurvivesScreenLoads) {
 }
 
 TEST_F(SdkAdmobTest, BannerDestroyedWhileLoadingNeverShows) {
-  setSimulatedBehaviour(SimulatedNetwork::AdMob, {});
+  setSimulatedBehaviour(engine::sdk::admob::kNetwork, {});
   auto banner = BannerView::create("ca-app-pub-1/3", AdSize::Banner, AdPosition::Bottom);
   listenAll(*banner);
   banner->LoadAd(request());
@@ -139,7 +139,7 @@ TEST_F(SdkAdmobTest, RewardComesOnlyAtTheEndOfTheVideo) {
 }
 
 TEST_F(SdkAdmobTest, RewardedVideoLoadsOnceWhileALoadRunsAndShowsOnlyWhenLoaded) {
-  setSimulatedBehaviour(SimulatedNetwork::AdMob, {});
+  setSimulatedBehaviour(engine::sdk::admob::kNetwork, {});
   auto& video = RewardBasedVideoAd::Instance();
   listen(video.OnAdLoaded, "loaded");
   video.Show();

@@ -16,7 +16,7 @@ class SdkAudienceNetworkTest : public SdkWorld {
   SdkAudienceNetworkTest() : adapter(world().CreateObject("adapter")) {
     SimulatedNetworkBehaviour quick;
     quick.loadDelaySeconds = 0;
-    setSimulatedBehaviour(SimulatedNetwork::AudienceNetwork, quick);
+    setSimulatedBehaviour(engine::sdk::audience_network::kNetwork, quick);
   }
 
   std::function<void()> note(std::string name) {

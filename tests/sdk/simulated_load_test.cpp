@@ -72,18 +72,18 @@ std::shared_ptr<Held> vantorStarted() {
 }
 
 const LoadCase kCases[] = {
-    {"AdmobInterstitial", SimulatedNetwork::AdMob, true,
+    {"AdmobInterstitial", engine::sdk::admob::kNetwork, true,
      [](Answer& a, engine::GameObject*, int) {
        return admobLoad(admob::InterstitialAd::create("ca-app-pub-1/2"), a);
      }},
-    {"AdmobBanner", SimulatedNetwork::AdMob, true,
+    {"AdmobBanner", engine::sdk::admob::kNetwork, true,
      [](Answer& a, engine::GameObject*, int) {
        return admobLoad(admob::BannerView::create("ca-app-pub-1/3", admob::AdSize::Banner,
                                                   admob::AdPosition::Bottom),
                         a);
      }},
     // The shared rewarded video reports no failed load.
-    {"AdmobRewarded", SimulatedNetwork::AdMob, false,
+    {"AdmobRewarded", engine::sdk::admob::kNetwork, false,
      [](Answer& a, engine::GameObject*, int) {
        auto& video = admob::RewardBasedVideoAd::Instance();
        auto held = std::make_shared<Held>();
@@ -91,23 +91,23 @@ const LoadCase kCases[] = {
        video.LoadAd(admob::AdRequest::Builder().Build(), "ca-app-pub-1/4");
        return held;
      }},
-    {"FacebookBanner", SimulatedNetwork::AudienceNetwork, true,
+    {"FacebookBanner", engine::sdk::audience_network::kNetwork, true,
      [](Answer& a, engine::GameObject* owner, int) {
        auto ad = audience_network::AdView::create("1_2", audience_network::AdSize::BannerHeight50);
        return fanLoad(ad, owner, a, ad->AdViewDidLoad, ad->AdViewDidFailWithError);
      }},
-    {"FacebookInterstitial", SimulatedNetwork::AudienceNetwork, true,
+    {"FacebookInterstitial", engine::sdk::audience_network::kNetwork, true,
      [](Answer& a, engine::GameObject* owner, int) {
        auto ad = audience_network::InterstitialAd::create("1_3");
        return fanLoad(ad, owner, a, ad->InterstitialAdDidLoad, ad->InterstitialAdDidFailWithError);
      }},
-    {"FacebookRewarded", SimulatedNetwork::AudienceNetwork, true,
+    {"FacebookRewarded", engine::sdk::audience_network::kNetwork, true,
      [](Answer& a, engine::GameObject* owner, int) {
        auto ad = audience_network::RewardedVideoAd::create("1_4");
        return fanLoad(ad, owner, a, ad->RewardedVideoAdDidLoad,
                       ad->RewardedVideoAdDidFailWithError);
      }},
-    {"VantorPlacement", SimulatedNetwork::VantorAds, true,
+    {"VantorPlacement", engine::sdk::vantor::kNetwork, true,
      [](Answer& a, engine::GameObject*, int n) {
        auto held = vantorStarted();
        // The library keeps its listeners; this one goes quiet when its load is done with.
@@ -128,7 +128,7 @@ const LoadCase kCases[] = {
        vantor::Advertisement::Load("video" + std::to_string(n));
        return held;
      }},
-    {"VantorBanner", SimulatedNetwork::VantorAds, true,
+    {"VantorBanner", engine::sdk::vantor::kNetwork, true,
      [](Answer& a, engine::GameObject*, int) {
        auto held = vantorStarted();
        vantor::Advertisement::Banner::Load(

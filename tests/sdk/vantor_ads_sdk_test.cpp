@@ -18,7 +18,7 @@ class SdkVantorTest : public SdkWorld {
   SdkVantorTest() : recorder(VantorRecorder::addTo()) {
     SimulatedNetworkBehaviour quick;
     quick.loadDelaySeconds = 0;
-    setSimulatedBehaviour(SimulatedNetwork::VantorAds, quick);
+    setSimulatedBehaviour(engine::sdk::vantor::kNetwork, quick);
   }
 
   VantorRecorder& recorder;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "ads/networks/ad_network.h"
 
 namespace engine {
 class GameObject;
@@ -13,11 +14,13 @@ namespace frente {
 
 struct AdSettings;
 
-// The names of the network adapter objects a build can list, in a stable order.
-const std::vector<std::string>& nombresAdaptadores();
+// Every ad network a build can list, in the order the controller initialises them by default.
+const std::vector<AdNetwork>& adNetworks();
+// The network of that adapter name, or nullptr.
+const AdNetwork* findAdNetwork(std::string_view adapter);
 
 // An object named `nombre` on the current screen carrying that network's adapter, with the
-// build's ids set on it; nullptr for a name that is not one of nombresAdaptadores().
+// build's values set on it; nullptr for a name that is not one of the table.
 engine::GameObject* crearObjetoAdaptador(engine::World& world, std::string_view nombre,
                                          const AdSettings& settings);
 
