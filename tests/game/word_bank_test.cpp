@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "game/category_selection.h"
@@ -106,6 +107,27 @@ std::vector<std::string> fill(const std::string& selection, bool spanish) {
   round.listaCategorias = frente::splitSelection(selection);
   round.fillWordList(spanish);
   return round.listaGeneral;
+}
+
+// Categories are played together, so a word in two of them comes up twice in a round. Only the
+// words that mean something else in the other category, or that stand in both on purpose, may.
+TEST(WordBank, FewWordsStandInTwoCategories) {
+  const std::set<std::pair<bool, std::string>> allowed = {
+      {false, "Apple"},  {false, "Chicken"},        {false, "Crab"},
+      {false, "Duck"},   {false, "Lion"},           {false, "Madagascar"},
+      {false, "Orange"}, {false, "Paul McCartney"}, {true, "Madagascar"},
+      {true, "Naranja"}, {true, "Paul McCartney"},  {true, "Tiburón"},
+  };
+  for (bool spanish : {false, true}) {
+    std::map<std::string, std::set<int>> categories;
+    for (int id = 1; id <= 29; ++id)
+      for (const auto& word : fill(std::to_string(id), spanish)) categories[word].insert(id);
+    for (const auto& [word, ids] : categories) {
+      if (ids.size() < 2) continue;
+      EXPECT_TRUE(allowed.count({spanish, word}))
+          << (spanish ? "es: " : "en: ") << word << " stands in " << ids.size() << " categories";
+    }
+  }
 }
 
 TEST(WordBank, CategoriesHoldTheirTotalsInBothLanguages) {
