@@ -8,7 +8,6 @@
 #include "app/word_listing.h"
 #include "platform/device/device_info.h"
 #include "platform/store/prefs_listing.h"
-#include "platform/store/prefs_store.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,11 +28,9 @@ int main(int argc, char** argv) {
     case frente::Options::Command::Help:
       std::cout << frente::kUsage;
       return 0;
-    case frente::Options::Command::Prefs: {
-      engine::PrefsStore store(frente::dataFolder(options, device) / "settings.db");
-      engine::printPrefs(store, std::cout);
-      return 0;
-    }
+    case frente::Options::Command::Prefs:
+      return engine::listPrefs(frente::dataFolder(options, device) / "settings.db", std::cout,
+                               std::cerr);
     case frente::Options::Command::Words:
       return frente::printWords(options, frente::dataFolder(options, device), std::cout);
     case frente::Options::Command::Play:

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,15 @@ void printPrefs(const PrefsStore& store, std::ostream& out) {
       out << '\n';
     }
   }
+}
+
+int listPrefs(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+  int sink = Log::addSink([&err](std::string_view line) { err << "frente: " << line << '\n'; });
+  PrefsStore store(file, PrefsStore::Access::ReadOnly);
+  Log::removeSink(sink);
+  if (!store.fromFile()) return 1;
+  printPrefs(store, out);
+  return 0;
 }
 
 }  // namespace engine

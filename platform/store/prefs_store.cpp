@@ -1,6 +1,11 @@
 #include "platform/store/prefs_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <limits>
 #include <stdexcept>
@@ -105,7 +110,8 @@ void PrefsStore::CloseDatabase::operator()(sqlite3* db) const {
   sqlite3_close_v2(db);
 }
 
-PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+PrefsStore::PrefsStore(std::filesystem::path file, Access access)
+    : file_(std::move(file)), access_(access) {
   // Absolute, so SQLite never reads the name as a "file:" URI.
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(file_, error);
@@ -115,92 +121,123 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
 
 PrefsStore::~PrefsStore() = default;
 
+namespace {
+
+// Only these mean the file itself is damaged or not ours; anything else (no permission, no
+// space, locked) is a reason to leave the file alone.
+bool damage(int primaryCode) {
+  return primaryCode == SQLITE_CORRUPT || primaryCode == SQLITE_NOTADB ||
+         primaryCode == SQLITE_FORMAT;
+}
+
+}  // namespace
+
 void PrefsStore::open() {
   auto keepInMemory = [this](const std::string& reason) {
     Log::write("Settings file " + file_.string() + " cannot be used (" + reason +
                "); settings are kept in memory only for this run");
   };
   std::error_code error;
+  bool existed = std::filesystem::exists(std::filesystem::symlink_status(file_, error));
+  if (access_ == Access::ReadOnly) {
+    if (!existed) return keepInMemory("there is no such file");
+    try {
+      connect(SQLITE_OPEN_READONLY);
+    } catch (const SqlError& e) {
+      keepInMemory(e.what());
+    }
+    return;
+  }
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   if (error) return keepInMemory(error.message());
-  bool existed = std::filesystem::exists(std::filesystem::symlink_status(file_, error));
 
-  std::string damage;
+  std::string damaged;
   try {
-    connect();
+    connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (readOnly_)
+      Log::write("Settings file " + file_.string() +
+                 " cannot be written; its settings are used, and changes last only this run");
     return;
   } catch (const SqlError& e) {
-    int code = e.primaryCode();
-    if (!existed || code == SQLITE_BUSY || code == SQLITE_LOCKED) return keepInMemory(e.what());
-    damage = e.what();
+    if (!existed || !damage(e.primaryCode())) return keepInMemory(e.what());
+    damaged = e.what();
   }
-  if (!moveAside(damage)) return;
+  if (!moveAside(damaged)) return;
   try {
-    connect();
+    connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   } catch (const SqlError& e) {
     keepInMemory(e.what());
   }
 }
 
-void PrefsStore::connect() {
+void PrefsStore::connect(int flags) {
   sqlite3* raw = nullptr;
-  int rc =
-      sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(file_.c_str(), &raw, flags, nullptr);
   std::unique_ptr<sqlite3, CloseDatabase> db(raw);
   if (rc != SQLITE_OK) throw SqlError(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc);
-  if (sqlite3_db_readonly(raw, "main") == 1) throw SqlError("file is read-only", SQLITE_READONLY);
+  // SQLite opens a file it may not write read-only, without a word.
+  bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  exec(raw, "PRAGMA synchronous = FULL");
+  if (!readOnly) exec(raw, "PRAGMA synchronous = FULL");
 
   // One transaction, so two processes opening a new file never both create the table.
   // Leaving by an exception closes the connection, which rolls it back.
-  exec(raw, "BEGIN IMMEDIATE");
+  exec(raw, readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
   checkIntegrity(raw);
+  std::map<std::string, Value, std::less<>> loaded;
   if (queryInt(raw, "SELECT count(*) FROM sqlite_master") == 0) {
-    createSchema(raw);
+    if (!readOnly) createSchema(raw);
   } else {
     checkSchema(raw);
-  }
-  std::map<std::string, Value, std::less<>> loaded;
-  Statement rows = prepare(raw, "SELECT key, value FROM settings");
-  while (step(raw, rows.get())) {
-    std::string key = columnText(rows.get(), 0);
-    // The type first: reading a value converts it, after which its type is undefined.
-    switch (sqlite3_column_type(rows.get(), 1)) {
-      case SQLITE_INTEGER: {
-        sqlite3_int64 number = sqlite3_column_int64(rows.get(), 1);
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-          throw SqlError("setting \"" + key + "\" is out of range", SQLITE_MISMATCH);
+    Statement rows = prepare(raw, "SELECT key, value FROM settings");
+    while (step(raw, rows.get())) {
+      std::string key = columnText(rows.get(), 0);
+      // The type first: reading a value converts it, after which its type is undefined.
+      switch (sqlite3_column_type(rows.get(), 1)) {
+        case SQLITE_INTEGER: {
+          sqlite3_int64 number = sqlite3_column_int64(rows.get(), 1);
+          if (number >= std::numeric_limits<int>::min() &&
+              number <= std::numeric_limits<int>::max()) {
+            loaded.emplace(std::move(key), static_cast<int>(number));
+          } else {
+            Log::write("Settings file " + file_.string() + ": setting \"" + key +
+                       "\" is out of range; it reads as its default");
+          }
+          break;
         }
-        loaded.emplace(std::move(key), static_cast<int>(number));
-        break;
+        case SQLITE_TEXT:
+          loaded.emplace(std::move(key), columnText(rows.get(), 1));
+          break;
+        default:
+          Log::write("Settings file " + file_.string() + ": setting \"" + key +
+                     "\" is neither an int nor a text; it reads as its default");
       }
-      case SQLITE_TEXT:
-        loaded.emplace(std::move(key), columnText(rows.get(), 1));
-        break;
-      default:
-        throw SqlError("setting \"" + key + "\" is neither an int nor a text", SQLITE_MISMATCH);
     }
   }
-  rows.reset();
   exec(raw, "COMMIT");
   values_ = std::move(loaded);
+  readOnly_ = readOnly;
   db_ = std::move(db);
 }
 
-bool PrefsStore::moveAside(const std::string& damage) {
-  std::filesystem::path broken = file_;
-  broken += ".broken";
-  std::error_code error;
-  std::filesystem::rename(file_, broken, error);
-  if (error) {
-    Log::write("Settings file " + file_.string() + " is damaged (" + damage +
-               ") and cannot be moved aside (" + error.message() +
+bool PrefsStore::moveAside(const std::string& damaged) {
+  // A name of its own, so an earlier damaged file is never overwritten.
+  std::filesystem::path broken;
+  int rc = -1;
+  for (int n = 1; n <= 1000 && rc != 0; ++n) {
+    broken = file_;
+    broken += n == 1 ? ".broken" : ".broken." + std::to_string(n);
+    rc = ::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, broken.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && errno != EEXIST) break;
+  }
+  if (rc != 0) {
+    Log::write("Settings file " + file_.string() + " is damaged (" + damaged +
+               ") and cannot be moved aside (" + std::strerror(errno) +
                "); settings are kept in memory only for this run");
     return false;
   }
-  Log::write("Settings file " + file_.string() + " is damaged (" + damage +
-             "); moved aside, starting with empty settings");
+  Log::write("Settings file " + file_.string() + " is damaged (" + damaged + "); moved aside to " +
+             broken.filename().string() + ", starting with empty settings");
   return true;
 }
 
@@ -238,6 +275,10 @@ void PrefsStore::set(std::string_view key, Value value) {
 bool PrefsStore::Save() {
   if (!db_) return false;
   if (unsaved_.empty()) return true;
+  if (readOnly_) {
+    Log::write("Settings could not be saved to " + file_.string() + " (the file is read-only)");
+    return false;
+  }
   sqlite3* db = db_.get();
   try {
     exec(db, "BEGIN IMMEDIATE");

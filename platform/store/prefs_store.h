@@ -19,9 +19,16 @@ namespace engine {
 // Reads and writes go through an in-memory copy, so a write is visible at once; Save() commits
 // every write since the last save in one transaction and is durable when it returns.
 //
-// Nothing here throws or crashes on a bad file: a damaged or unreadable file is moved aside to
-// "<file>.broken" and the store starts empty; if no file can be used at all the store keeps its
-// values in memory for this run, and Save() returns false. Each of these logs one line.
+// Nothing here throws or crashes on a bad file, and nothing the player saved is thrown away:
+// - a damaged file is moved aside under a name of its own ("<file>.broken", then
+//   "<file>.broken.2", ...; never over an earlier one) and the store starts empty;
+// - a file that can be read but not written is used read-only for the run: its values are read,
+//   writes last for the run, and every Save() with something to save logs one line and fails;
+// - one bad row (a value that is neither a 32-bit int nor a text) costs only that key, which
+//   reads as its default; the row stays in the file until the key is written again;
+// - a file that cannot be opened at all (no folder, no permission, locked) is left alone and the
+//   store keeps its values in memory for this run; Save() returns false.
+// Each of these logs one line when the store opens.
 class PrefsStore final : public SettingsStore {
  public:
   struct Entry {
@@ -31,7 +38,10 @@ class PrefsStore final : public SettingsStore {
     std::string text;  // set when !isInt
   };
 
-  explicit PrefsStore(std::filesystem::path file);
+  // ReadOnly only looks: it never creates, moves or writes anything (for listing the store).
+  enum class Access { ReadWrite, ReadOnly };
+
+  explicit PrefsStore(std::filesystem::path file, Access access = Access::ReadWrite);
   ~PrefsStore() override;
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -49,6 +59,9 @@ class PrefsStore final : public SettingsStore {
 
   // Every stored setting, sorted by key.
   std::vector<Entry> entries() const;
+  // True when the values were read from the file (also when it can only be read).
+  bool fromFile() const { return db_ != nullptr; }
+  bool readOnly() const { return readOnly_; }
 
  private:
   struct CloseDatabase {
@@ -57,11 +70,13 @@ class PrefsStore final : public SettingsStore {
   using Value = std::variant<int, std::string>;
 
   void open();
-  void connect();
+  void connect(int flags);
   bool moveAside(const std::string& damage);
   void set(std::string_view key, Value value);
 
   std::filesystem::path file_;
+  Access access_;
+  bool readOnly_ = false;
   std::unique_ptr<sqlite3, CloseDatabase> db_;  // null while running in memory only
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> unsaved_;

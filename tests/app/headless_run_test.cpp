@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <regex>
 #include <sstream>
@@ -84,6 +88,54 @@ TEST_F(HeadlessRunTest, PrefsListsEveryStoredSettingSortedByKey) {
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
   EXPECT_NE(std::find(listed.begin(), listed.end(), "DeviceLanguage\tint\t1"), listed.end());
   EXPECT_NE(std::find(listed.begin(), listed.end(), "categorias\tstring\t1"), listed.end());
+}
+
+// Listing only looks: whatever state the store is in, it is the same afterwards.
+TEST_F(HeadlessRunTest, PrefsOnlyReadsAndSaysWhatIsWrong) {
+  auto data = folder.path() / "data";
+  auto store = data / "settings.db";
+  ASSERT_EQ(play("1 quit\n").status, 0);
+  auto list = [&] { return runProgram({FRENTE_BINARY, "prefs", "--data", data.string()}); };
+  auto others = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+
+  auto good = list();
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.err, "");
+  {
+    engine::PrefsStore bad(store);
+    bad.SetString("Coins", "placeholder");
+    ASSERT_TRUE(bad.Save());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "UPDATE settings SET value = x'00' WHERE key = 'Coins'", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+  const auto files = others();
+  auto badRow = list();
+  EXPECT_EQ(badRow.status, 0);
+  EXPECT_NE(badRow.out.find("categorias\tstring\t1"), std::string::npos) << badRow.out;
+  EXPECT_EQ(badRow.out.find("Coins"), std::string::npos);
+  EXPECT_NE(badRow.err.find("\"Coins\""), std::string::npos) << badRow.err;
+
+  std::filesystem::resize_file(store, 1000);
+  auto damaged = list();
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_NE(damaged.err.find("cannot be used"), std::string::npos) << damaged.err;
+  EXPECT_EQ(others(), files);  // nothing moved aside, nothing made
+  EXPECT_EQ(std::filesystem::file_size(store), 1000u);
+
+  auto missing = runProgram({FRENTE_BINARY, "prefs", "--data", (data / "none").string()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(data / "none"));
 }
 
 TEST_F(HeadlessRunTest, WordsPrintsTheListARoundWouldDrawFrom) {

@@ -13,6 +13,7 @@
 
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace engine {
 namespace {
@@ -134,17 +135,24 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneLogLineAndTheStoreStartsEmpty) {
   std::filesystem::create_directories(file().parent_path());
   GetParam().damage(file());
   const std::string damagedBytes = readFile(file());
-  std::filesystem::path broken = file();
-  broken += ".broken";
-  writeFile(broken, "an older damaged file");
+  auto aside = [this](const char* suffix) {
+    std::filesystem::path p = file();
+    p += suffix;
+    return p;
+  };
+  // Earlier damage keeps its own file, and so does this one.
+  writeFile(aside(".broken"), "an older damaged file");
+  writeFile(aside(".broken.2"), "another one");
 
   {
     PrefsStore store(file());
     ASSERT_THAT(log_.lines(), SizeIs(1));
-    EXPECT_THAT(log_.lines()[0],
-                AllOf(HasSubstr(file().string()), HasSubstr("damaged"), HasSubstr("moved aside")));
+    EXPECT_THAT(log_.lines()[0], AllOf(HasSubstr(file().string()), HasSubstr("damaged"),
+                                       HasSubstr("moved aside to settings.db.broken.3")));
     EXPECT_THAT(store.entries(), IsEmpty());
-    EXPECT_EQ(readFile(broken), damagedBytes);
+    EXPECT_EQ(readFile(aside(".broken")), "an older damaged file");
+    EXPECT_EQ(readFile(aside(".broken.2")), "another one");
+    EXPECT_EQ(readFile(aside(".broken.3")), damagedBytes);
 
     store.SetInt("Coins", 2);
     EXPECT_TRUE(store.Save());
@@ -162,40 +170,90 @@ void writeRealStore(const std::filesystem::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
-    ::testing::Values(
-        DamagedCase{"GarbageBytes",
-                    [](const auto& file) { writeFile(file, "this is no database at all\n"); }},
-        DamagedCase{"TruncatedDatabase",
-                    [](const auto& file) {
-                      writeRealStore(file);
-                      std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-                    }},
-        DamagedCase{"TruncatedInsideTheFirstPage",
-                    [](const auto& file) {
-                      writeRealStore(file);
-                      std::filesystem::resize_file(file, 1000);
-                    }},
-        DamagedCase{"ForeignDatabase",
-                    [](const auto& file) {
-                      runSql(file, "CREATE TABLE scores (name TEXT, points INTEGER)");
-                    }},
-        DamagedCase{"ForeignTableOfTheSameName",
-                    [](const auto& file) {
-                      runSql(file,
-                             "CREATE TABLE settings (key TEXT, value TEXT);"
-                             "INSERT INTO settings VALUES ('Coins', '7')");
-                    }},
-        DamagedCase{"UnexpectedValueType",
-                    [](const auto& file) {
-                      writeRealStore(file);
-                      runSql(file, "INSERT INTO settings VALUES ('Coins', x'00ff')");
-                    }},
-        DamagedCase{"IntOutOfRange",
-                    [](const auto& file) {
-                      writeRealStore(file);
-                      runSql(file, "INSERT INTO settings VALUES ('Coins', 4294967296)");
-                    }}),
+    ::testing::Values(DamagedCase{"GarbageBytes",
+                                  [](const auto& file) {
+                                    writeFile(file, "this is no database at all\n");
+                                  }},
+                      DamagedCase{"TruncatedDatabase",
+                                  [](const auto& file) {
+                                    writeRealStore(file);
+                                    std::filesystem::resize_file(
+                                        file, std::filesystem::file_size(file) / 2);
+                                  }},
+                      DamagedCase{"TruncatedInsideTheFirstPage",
+                                  [](const auto& file) {
+                                    writeRealStore(file);
+                                    std::filesystem::resize_file(file, 1000);
+                                  }},
+                      DamagedCase{"ForeignDatabase",
+                                  [](const auto& file) {
+                                    runSql(file, "CREATE TABLE scores (name TEXT, points INTEGER)");
+                                  }},
+                      DamagedCase{"ForeignTableOfTheSameName",
+                                  [](const auto& file) {
+                                    runSql(file,
+                                           "CREATE TABLE settings (key TEXT, value TEXT);"
+                                           "INSERT INTO settings VALUES ('Coins', '7')");
+                                  }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PrefsStoreTest, ABadRowCostsOnlyThatKey) {
+  std::filesystem::create_directories(file().parent_path());
+  writeRealStore(file());
+  runSql(file(),
+         "INSERT INTO settings VALUES ('Tiempo', 60);"
+         "INSERT INTO settings VALUES ('Coins', x'00ff');"
+         "INSERT INTO settings VALUES ('NumToAsk', 4294967296);");
+  {
+    PrefsStore store(file());
+    EXPECT_EQ(store.GetInt("Tiempo", 30), 60);
+    EXPECT_EQ(store.GetString("key7", ""), std::string(200, 'v'));
+    EXPECT_EQ(store.GetInt("Coins", -1), -1);
+    EXPECT_EQ(store.GetInt("NumToAsk", 2), 2);
+    EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr("\"Coins\" is neither an int nor a text"),
+                                          HasSubstr("\"NumToAsk\" is out of range")));
+    store.SetInt("Coins", 3);  // writing the key mends its row
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_FALSE(std::filesystem::exists(file().string() + ".broken"));
+  log_.clear();
+  PrefsStore reopened(file());
+  EXPECT_EQ(reopened.GetInt("Coins", 0), 3);
+  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr("NumToAsk")));
+}
+
+// The player's round time and language survive a settings file the game may not write.
+TEST_F(PrefsStoreTest, AFileThatCanOnlyBeReadIsUsedReadOnlyAndNeverMoved) {
+  {
+    PrefsStore store(file());
+    store.SetInt("Tiempo", 90);
+    store.SetInt("DeviceLanguage", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string before = readFile(file());
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(file().parent_path(), std::filesystem::perms::all);
+  std::filesystem::permissions(file(), std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  std::string verdict = frente_test::runUnprivileged([this]() -> std::string {
+    LogCapture log;
+    PrefsStore store(file());
+    if (!store.readOnly()) return "not read-only";
+    if (store.GetInt("Tiempo", 30) != 90 || store.GetInt("DeviceLanguage", 0) != 1)
+      return "the stored values were not read";
+    store.SetInt("Tiempo", 120);
+    if (store.GetInt("Tiempo", 30) != 120) return "a write did not last for the run";
+    if (store.Save() || store.Save()) return "a save into a read-only file succeeded";
+    if (log.lines().size() != 3) return std::to_string(log.lines().size()) + " log lines";
+    if (log.lines()[0].find("cannot be written") == std::string::npos) return log.lines()[0];
+    if (log.lines()[2].find("could not be saved") == std::string::npos) return log.lines()[2];
+    return "";
+  });
+  EXPECT_EQ(verdict, "");
+  EXPECT_EQ(readFile(file()), before);
+  EXPECT_FALSE(std::filesystem::exists(file().string() + ".broken"));
+}
 
 TEST_F(PrefsStoreTest, WorksInMemoryWhenNoFileCanBeCreated) {
   writeFile(folder_.path() / "plain-file", "");
