@@ -29,6 +29,7 @@
 #include "platform/media/address_openers.h"
 #include "platform/media/clipboards.h"
 #include "platform/media/gallery.h"
+#include "platform/media/mixer_sounds.h"
 #include "platform/media/movie_player.h"
 #include "platform/media/share_sheet.h"
 #include "platform/net/http_client.h"
@@ -203,6 +204,13 @@ int AppRun::run() {
     }
     Binding<Clipboard> boundClipboard(services.clipboard, *clipboard);
     Binding<AddressOpener> boundOpener(services.openAddress, *opener);
+    // Sounds only in the window; headless runs are silent.
+    std::optional<MixerSounds> sounds;
+    std::optional<Binding<Sounds>> boundSounds;
+    if (!backend->headless()) {
+      sounds.emplace(Resources::assetDir() / "sounds");
+      boundSounds.emplace(services.sounds, *sounds);
+    }
     if (backend->headless()) {
       // The wall clock moves with the fixed frame step, from the real time at launch.
       int64_t launch = WallClock::nowSeconds();

@@ -1,5 +1,7 @@
 #include "game/gestos_juego.h"
 
+#include "game/round_sounds.h"
+
 #include "game/name_generator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -70,6 +72,7 @@ bool GestosJuego::swipedRight(const engine::SwipeGestureRecognizer& swipe) {
 void GestosJuego::answer(const char* logged, bool guessed) {
   Log::write(logged);
   colourSigns(guessed ? colorAcierto : colorFallo);
+  playRoundSound(guessed ? "chime" : "buzz");
   if (guessed)
     currentAsCorrect();
   else

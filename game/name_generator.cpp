@@ -5,6 +5,7 @@
 #include "game/category_selection.h"
 #include "game/custom_list_file.h"
 #include "game/embedded_word_lists.h"
+#include "game/round_sounds.h"
 #include "game/score_list_object.h"
 #include "game/word_catalogue.h"
 #include "keys/screen_names.h"
@@ -107,6 +108,7 @@ void NameGenerator::Update() {
   float dt = engine::Time::deltaTime();
   if (!firstLoaded) {
     timeLeft -= dt;
+    tickInLastSeconds(3);
     if (preTimer) preTimer->text = std::to_string(static_cast<int>(timeLeft));
     if (timeLeft < 0) {
       firstLoaded = true;
@@ -114,12 +116,21 @@ void NameGenerator::Update() {
     }
   } else if (!loaded) {
     timeLeft -= dt;
+    tickInLastSeconds(4);
     if (reloj) reloj->text = std::to_string(static_cast<int>(timeLeft));
     if (timeLeft < 0) {
       loaded = true;
+      playRoundSound("horn");
       loadAll();
     }
   }
+}
+
+// One tick each time the clock shows a new whole second from `from` down to 0.
+void NameGenerator::tickInLastSeconds(int from) {
+  int shown = static_cast<int>(timeLeft);
+  if (timeLeft >= 0 && shown <= from && shown != lastTick_) playRoundSound("tick");
+  lastTick_ = shown;
 }
 
 void NameGenerator::loadGame() {

@@ -74,6 +74,9 @@ class NameGenerator : public engine::Component {
   void createItem(const std::string& str, bool value);
   void record(bool guessed);
   void append(const char* listName);
+  void tickInLastSeconds(int from);
+
+  int lastTick_ = -1;
 };
 
 }  // namespace frente

@@ -18,6 +18,8 @@ inline constexpr IntSetting DeviceLanguageAtStartup = DeviceLanguage.readingAbse
 inline constexpr IntSetting Tiempo{"Tiempo", 30};
 // 1: film the players during a round.
 inline constexpr IntSetting RecordVideo{"RecordVideo", 1};
+// 1: the game's sounds play (the menu's settings panel switches them).
+inline constexpr IntSetting SoundOn{"SoundOn", 1};
 // 1 when the screen was wider than tall at this launch.
 inline constexpr IntSetting Landscape{"Landscape", 0};
 // The largest short side of a round video, in pixels: 360, 480 or 540.

@@ -12,6 +12,7 @@
 #include "shell/look.h"
 #include "shell/menu_settings.h"
 #include "shell/rewarded_preload.h"
+#include "shell/sound_toggle.h"
 #include "shell/splash_script.h"
 
 namespace frente {
@@ -98,18 +99,21 @@ GameObject& buildHowTo(GameObject& root) {
 }
 
 // One entry of the settings panel: an icon and a caption, the whole row pressable.
-void settingsEntry(GameObject& card, std::string name, int slot, const char* sprite,
-                   std::string english, std::string spanish, std::function<void()> action) {
+engine::Image& settingsEntry(GameObject& card, std::string name, int slot, const char* sprite,
+                             std::string english, std::string spanish,
+                             std::function<void()> action) {
   constexpr Vector2 kEntry{212, 70};
   float x = slot % 2 == 0 ? -112 : 112;
   float y = -72 - static_cast<float>(slot / 2) * (kEntry.y + 10);
   GameObject& entry = place(card.createChild(std::move(name)), kTop, {x, y}, kEntry);
   panel(entry, look::kPanelDark);
   entry.AddComponent<engine::Button>().onClick.AddListener(std::move(action));
-  icon(place(entry.createChild("Icon"), {0, 0.5f}, {16, 0}, {40, 40}), sprite, look::kAccent);
+  auto& picture =
+      icon(place(entry.createChild("Icon"), {0, 0.5f}, {16, 0}, {40, 40}), sprite, look::kAccent);
   GameObject& caption = fill(entry.createChild("Text"), 68, 6, 10, 6);
   localLabel(caption, std::move(english), std::move(spanish), 26, look::kCream,
              TextAnchor::MiddleLeft);
+  return picture;
 }
 
 GameObject& buildSettings(GameObject& root, splashScript& menu) {
@@ -127,6 +131,11 @@ GameObject& buildSettings(GameObject& root, splashScript& menu) {
                 [&menu] { menu.policy(); });
   settingsEntry(card, "AdSettings", 4, "UI/icon_ad_settings", "Ad settings", "Anuncios",
                 [&menu] { menu.AdSettings(); });
+  auto& sound = card.AddComponent<SoundToggle>();
+  sound.icon = &settingsEntry(card, "toggleSound", 5, "UI/icon_sound_on", "Sound", "Sonido",
+                              [&sound] { sound.toggleSound(); });
+  sound.soundOn = Resources::sprite("UI/icon_sound_on");
+  sound.soundOff = Resources::sprite("UI/icon_sound_off");
   card.SetActive(false);
   return card;
 }

@@ -31,6 +31,7 @@ class Services {
   Slot<class MoviePlayer> moviePlayer;    // platform/media/movie_player.h
   Slot<class Gallery> gallery;            // platform/media/gallery.h
   Slot<class ShareSheet> shareSheet;      // platform/media/share_sheet.h
+  Slot<class Sounds> sounds;              // platform/media/sounds.h
   Slot<class WebEngine> web;              // platform/web/web_engine.h
 
   // The scene tree of the run, set by the World while it exists; null before and after.

@@ -243,3 +243,23 @@ TEST_F(MenuTest, OutwardButtonsReachTheClipboardAndTheStore) {
 
 }  // namespace
 }  // namespace frente_test
+
+namespace frente_test {
+namespace {
+
+TEST_F(MenuTest, SoundSwitchIsOnByDefaultAndShowsWhatItIs) {
+  open();
+  tap("settingsPressed");
+  auto* icon = game.world().findActive("toggleSound")->find("Icon")->GetComponent<engine::Image>();
+  EXPECT_EQ(picture(icon), "UI/icon_sound_on");
+  tap("toggleSound");
+  EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", 99), 0);
+  EXPECT_EQ(picture(icon), "UI/icon_sound_off");
+  open();  // kept across screens
+  tap("settingsPressed");
+  tap("toggleSound");
+  EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", 99), 1);
+}
+
+}  // namespace
+}  // namespace frente_test
