@@ -4,6 +4,7 @@
 // video that pays a coin.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "tests/net/maker_server_process.h"
@@ -67,11 +68,20 @@ TEST(RewardedScenarioTest, AVideoAllowsOneMoreCategoryAndTheCoinButtonPaysACoin)
                            "aaa PubliController-88: Dar recompensa: Admob"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 
-  auto prefs = runProgram({FRENTE_BINARY, "prefs", "--data", data.string()});
-  ASSERT_EQ(prefs.status, 0) << prefs.err;
-  for (const char* entry :
-       {"categorias\tstring\t1,2,3,4\n", "VideoVisto\tint\t1\n", "Coins\tint\t1\n"})
-    EXPECT_NE(prefs.out.find(entry), std::string::npos) << entry << prefs.out;
+  auto stored = [&data](std::initializer_list<const char*> entries) {
+    auto prefs = runProgram({FRENTE_BINARY, "prefs", "--data", data.string()});
+    ASSERT_EQ(prefs.status, 0) << prefs.err;
+    for (const char* entry : entries)
+      EXPECT_NE(prefs.out.find(entry), std::string::npos) << entry << prefs.out;
+  };
+  stored({"categorias\tstring\t1,2,3,4\n", "VideoVisto\tint\t1\n", "Coins\tint\t1\n"});
+
+  // The next launch starts without the extra category and keeps the coin.
+  auto again =
+      runProgram({FRENTE_BINARY, "--scenario", folder.write("quit.txt", "0.5 quit\n").string(),
+                  "--data", data.string(), "--config", config.string()});
+  ASSERT_EQ(again.status, 0) << again.err;
+  stored({"categorias\tstring\t1\n", "VideoVisto\tint\t0\n", "Coins\tint\t1\n"});
 }
 
 }  // namespace
