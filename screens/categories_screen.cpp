@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/publi_controller.h"
 #include "game/categorias_script.h"
 #include "platform/core/world.h"
 #include "screens/screens.h"
@@ -59,6 +60,16 @@ GameObject& buildMessage(GameObject& card, const char* name, const char* sprite,
   return message;
 }
 
+// Every video allows one more category, so once a reward has been granted the offer comes back
+// for the next one: its watch button waits for a new video, which the networks are asked for.
+void offerAnotherVideo(videoIncentivado& offer) {
+  if (!offer.panelVideoRewarded->activeSelf()) return;
+  offer.panelVideoRewarded->SetActive(false);
+  offer.panelVideoRewarded2->SetActive(true);
+  offer.botonVideo->interactable = false;
+  if (PubliController::publiController) PubliController::publiController->cargarIncentivado();
+}
+
 void buildVideoPanel(GameObject& root, categoriasScript& screen) {
   GameObject& shade = fill(root.createChild("panelVideo"));
   plate(shade, look::kPanelDark.withAlpha(0.85f));  // also keeps touches off the grid
@@ -86,7 +97,10 @@ void buildVideoPanel(GameObject& root, categoriasScript& screen) {
   GameObject& close = place(card.createChild("cerrarPanelVideo"), kTopRight, {-14, -14}, {64, 64});
   icon(close, "UI/circle", look::kPanelDark).raycastTarget = true;
   icon(fill(close.createChild("Icon"), 16, 16, 16, 16), "UI/icon_close", look::kCream);
-  close.AddComponent<engine::Button>().onClick.AddListener([&shade] { shade.SetActive(false); });
+  close.AddComponent<engine::Button>().onClick.AddListener([&shade, &offer] {
+    shade.SetActive(false);
+    offerAnotherVideo(offer);
+  });
 
   shade.SetActive(false);
 }

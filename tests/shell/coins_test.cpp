@@ -119,10 +119,18 @@ TEST_F(RewardsTest, OfferPreloadsEnablesWatchingAndEachRewardAllowsOneMoreCatego
   EXPECT_FALSE(offer.panelVideoRewarded2->activeSelf());
   rewarded("Admob");
   EXPECT_EQ(PlayerPrefs::GetInt("VideoVisto", 0), 2);
+  admob->llamadas.clear();
   ASSERT_TRUE(game.tap("cerrarPanelVideo"));
   for (int id : {4, 5, 6}) ASSERT_TRUE(game.tap("marcarCategoria" + std::to_string(id)));
   EXPECT_EQ(PlayerPrefs::GetString("categorias", ""), "1,2,3,4,5");
+  // The offer is back for one more video, usable once the networks have a new one.
   EXPECT_TRUE(screen.panelVideo->activeSelf());
+  EXPECT_TRUE(offer.panelVideoRewarded2->activeSelf());
+  EXPECT_FALSE(offer.panelVideoRewarded->activeSelf());
+  EXPECT_EQ(std::count(admob->llamadas.begin(), admob->llamadas.end(), "preload"), 1);
+  EXPECT_FALSE(game.tap("VerVideo"));
+  videoReady("Admob");
+  EXPECT_TRUE(game.tap("VerVideo"));
 }
 
 // Handlers listen only while their screen lives, and a screen loaded again listens once.
