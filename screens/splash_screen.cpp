@@ -42,7 +42,7 @@ engine::Image& pictureButton(GameObject& parent, std::string name, Vector2 ancho
 
 void buildTimeChoice(GameObject& root, splashScript& menu) {
   GameObject& caption = place(root.createChild("TimeCaption"), kTop, {0, -712}, {460, 40});
-  localLabel(caption, "Round time", "Duración de la ronda", 30, look::kMuted);
+  localLabel(caption, "Seconds per round", "Segundos por ronda", 30, look::kMuted);
   const std::pair<const char*, void (splashScript::*)()> buttons[] = {
       {"sec30pressed", &splashScript::sec30pressed},
       {"sec60pressed", &splashScript::sec60pressed},

@@ -64,10 +64,9 @@ Canvas drawSegment(FontBook& fonts, int seconds, End end, bool on) {
                   withAlpha(kInk, 0.7f));
   }
   const Colour ink = on ? kInk : withAlpha(kCream, 0.78f);
-  if (auto number = setText(fonts, std::to_string(seconds), 150, 90, 84))
-    paintCentred(canvas, *number, kSegmentWidth / 2.0f, 78.0f, ink);
-  if (auto unit = setText(fonts, "sec", 120, 44, 34))
-    paintCentred(canvas, *unit, kSegmentWidth / 2.0f, 138.0f, withAlpha(ink, on ? 0.75f : 0.6f));
+  // Only the number: the menu's caption says "seconds" in the player's language.
+  if (auto number = setText(fonts, std::to_string(seconds), 170, 110, 96))
+    paintCentred(canvas, *number, kSegmentWidth / 2.0f, kSegmentHeight / 2.0f, ink);
   return canvas;
 }
 
