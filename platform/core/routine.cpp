@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
@@ -19,9 +20,25 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+namespace {
+
+double now(WaitClock clock) {
+  switch (clock) {
+    case WaitClock::Unscaled:
+      return Time::unscaledTime();
+    case WaitClock::Wall:
+      return static_cast<double>(WallClock::nowSeconds());
+    case WaitClock::Scaled:
+      break;
+  }
+  return Time::time();
+}
+
+}  // namespace
+
 Routine::promise_type::ConditionAwaiter Routine::promise_type::await_transform(WaitSeconds wait) {
-  double wakeAt = Time::time() + wait.seconds;
-  return {[wakeAt] { return Time::time() >= wakeAt; }};
+  double wakeAt = now(wait.clock) + wait.seconds;
+  return {[wakeAt, clock = wait.clock] { return now(clock) >= wakeAt; }};
 }
 
 Routine::promise_type::ConditionAwaiter Routine::promise_type::await_transform(NextFrame) {

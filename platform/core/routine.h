@@ -6,12 +6,26 @@
 
 namespace engine {
 
-// Waits a number of seconds of game time (scaled by the global time scale).
+// The clock a wait counts on: game time (scaled by the global time scale, stopped at 0), unscaled
+// frame time (runs while the game is paused), or the wall clock of PubliController::Time_now()
+// (whole seconds since 1970; the headless backend moves it with the frame step).
+enum class WaitClock { Scaled, Unscaled, Wall };
+
 struct WaitSeconds {
   double seconds;
+  WaitClock clock = WaitClock::Scaled;
 };
+// Waits a number of seconds of game time.
 inline WaitSeconds seconds(double s) {
-  return {s};
+  return {s, WaitClock::Scaled};
+}
+// Waits a number of seconds of unscaled time: ads, fades and players that run while paused.
+inline WaitSeconds unscaledSeconds(double s) {
+  return {s, WaitClock::Unscaled};
+}
+// Waits until the wall clock has moved on by that many seconds.
+inline WaitSeconds wallClockSeconds(double s) {
+  return {s, WaitClock::Wall};
 }
 
 // Waits until the next frame.

@@ -148,6 +148,9 @@ void World::update() {
   collect(*persistentRoot_, false, components);
   for (auto* c : components) c->tickRoutines();
   components.clear();
+  // Only the routines there were before the pass: a routine may start others.
+  for (size_t i = 0, n = routines_.size(); i < n; ++i) routines_[i].tick();
+  std::erase_if(routines_, [](const Routine& r) { return r.done(); });
 
   std::vector<std::function<void()>> tasks;
   {
@@ -158,6 +161,11 @@ void World::update() {
 
   flushDestroyed();
   if (pending_) switchScene();
+}
+
+void World::StartCoroutine(Routine routine) {
+  routine.begin();
+  if (!routine.done()) routines_.push_back(std::move(routine));
 }
 
 void World::post(std::function<void()> task) {

@@ -68,6 +68,11 @@ class World {
   // Safe from any thread; runs on the main thread during the next update.
   void post(std::function<void()> task);
 
+  // A routine of the run itself rather than of a component (the simulated ad libraries'
+  // callbacks). It lives as long as the world and is resumed once a frame, after the components'
+  // routines; one started while that pass runs waits for the next frame.
+  void StartCoroutine(Routine routine);
+
   // Depth first over the active objects: the screen first, then the survivors.
   void forEachActive(const std::function<void(GameObject&)>& visit);
   GameObject* findActive(std::string_view name);
@@ -95,6 +100,7 @@ class World {
   int buildDepth_ = 0;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> frameComponents_;
+  std::vector<Routine> routines_;
   bool anyDestroyed_ = false;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;

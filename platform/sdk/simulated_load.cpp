@@ -1,11 +1,12 @@
 #include "platform/sdk/simulated_load.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/routine.h"
 #include "platform/core/services.h"
-#include "platform/core/time.h"
 #include "platform/core/world.h"
 
 namespace engine::sdk::detail {
@@ -14,24 +15,12 @@ namespace {
 // Frame steps add up in floating point; a due time this close counts as reached.
 constexpr double kSlack = 1e-6;
 
-// Looks at the clock once per frame until its time has come.
-struct Waiting {
-  World* world;
-  double due;
-  std::weak_ptr<const void> owner;
-  std::function<void()> action;
-
-  void operator()() const {
-    // Held while the action runs: a callback may drop the last other reference to its own ad.
-    std::shared_ptr<const void> alive = owner.lock();
-    if (!alive) return;
-    if (Time::unscaledTime() + kSlack < due) {
-      world->post(*this);
-      return;
-    }
-    action();
-  }
-};
+Routine later(double seconds, std::weak_ptr<const void> owner, std::function<void()> action) {
+  co_await unscaledSeconds(std::max(0.0, seconds - kSlack));
+  // Held while the action runs: a callback may drop the last other reference to its own ad.
+  std::shared_ptr<const void> alive = owner.lock();
+  if (alive) action();
+}
 
 }  // namespace
 
@@ -46,7 +35,7 @@ bool runLater(SimulatedNetwork network, double seconds, std::weak_ptr<const void
     say(network, "no world is running, a callback is dropped");
     return false;
   }
-  world->post(Waiting{world, Time::unscaledTime() + seconds, std::move(owner), std::move(action)});
+  world->StartCoroutine(later(seconds, std::move(owner), std::move(action)));
   return true;
 }
 

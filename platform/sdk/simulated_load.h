@@ -13,9 +13,9 @@ namespace engine::sdk::detail {
 // "AdMob (simulated): " followed by the text, in the diagnostic log.
 void say(SimulatedNetwork network, std::string_view text);
 
-// Runs `action` from the frame loop once `seconds` of unscaled time have passed (the next frame
-// at the earliest), unless `owner` has gone by then; `owner` is kept alive while it runs. False,
-// with a log line, when no world runs.
+// Runs `action` as a routine of the world once `seconds` of unscaled time have passed (never
+// inside the call; from a callback, the next frame at the earliest), unless `owner` has gone by
+// then; `owner` is kept alive while it runs. False, with a log line, when no world runs.
 bool runLater(SimulatedNetwork network, double seconds, std::weak_ptr<const void> owner,
               std::function<void()> action);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/clock.h"
 #include "platform/core/prefab.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -137,6 +138,52 @@ TEST_F(WorldTest, RoutinesWaitGameTimeFramesAndOperations) {
   frame();
   EXPECT_EQ(stepper.steps.size(), 4u);
   EXPECT_EQ(stepper.runningRoutines(), 0u);
+}
+
+// Waits one second on the clock it is given.
+engine::Routine waitOn(engine::WaitSeconds wait, bool& done) {
+  co_await wait;
+  done = true;
+}
+
+TEST_F(WorldTest, EachWaitCountsOnTheClockItNames) {
+  int64_t wall = 1'700'000'000;
+  engine::WallClock::setSource([&wall] { return wall; });
+  engine::Time::timeScale = 0;  // a paused game
+  struct Case {
+    const char* clock;
+    engine::WaitSeconds wait;
+    bool done = false;
+  } cases[] = {{"scaled", engine::seconds(1)},
+               {"unscaled", engine::unscaledSeconds(1)},
+               {"wall", engine::wallClockSeconds(1)}};
+  for (auto& c : cases) world.StartCoroutine(waitOn(c.wait, c.done));
+  for (int i = 0; i < 12; ++i) frame();
+  EXPECT_FALSE(cases[0].done) << "game time is frozen";
+  EXPECT_TRUE(cases[1].done);
+  EXPECT_FALSE(cases[2].done) << "the wall clock has not moved";
+  ++wall;
+  frame();
+  EXPECT_TRUE(cases[2].done);
+  engine::WallClock::setSource(nullptr);
+}
+
+// Starts a world routine from a world routine: it waits for the next frame's pass.
+engine::Routine chain(World& world, std::vector<int>& frames) {
+  co_await engine::unscaledSeconds(0);
+  frames.push_back(static_cast<int>(engine::Time::frameCount()));
+  world.StartCoroutine([](std::vector<int>& f) -> engine::Routine {
+    co_await engine::unscaledSeconds(0);
+    f.push_back(static_cast<int>(engine::Time::frameCount()));
+  }(frames));
+}
+
+TEST_F(WorldTest, WorldRoutinesStartedDuringTheirPassWaitForTheNextFrame) {
+  std::vector<int> frames;
+  world.StartCoroutine(chain(world, frames));
+  frame();
+  frame();
+  EXPECT_EQ(frames, (std::vector<int>{1, 2}));
 }
 
 // A routine that starts more routines on its own component while it runs.
