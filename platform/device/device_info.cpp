@@ -75,13 +75,18 @@ std::filesystem::path desktopDataFolder(const char* xdgDataHome, const char* hom
   return std::filesystem::temp_directory_path(error) / "frente";
 }
 
-DeviceInfo readDesktopDevice() {
-  DeviceInfo info;
-  SystemLocale locale = parseLocale(
-      effectiveLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+void applyLocale(DeviceInfo& info, const SystemLocale& locale) {
   info.systemLanguage = locale.language;
   info.displayLanguage = locale.displayLanguage;
   info.country = locale.country;
+  info.localeLanguage = locale.localeLanguage;
+  info.localeCountry = locale.localeCountry;
+}
+
+DeviceInfo readDesktopDevice() {
+  DeviceInfo info;
+  applyLocale(info, parseLocale(effectiveLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                std::getenv("LANG"))));
 
   std::string cpuinfo = readText("/proc/cpuinfo");
   info.processorCount = static_cast<int>(std::thread::hardware_concurrency());

@@ -22,10 +22,19 @@ struct DeviceInfo {
   std::string country = "00";               // two-letter code like "ES"; "00" when unknown
   std::string displayLanguage = "English";  // the language's own name: "español", "English"
   std::filesystem::path galleryFolder;  // where saved videos go; empty: the user's videos folder
+  // The default locale: language code in lower case, region in upper case ("" when none).
+  std::string localeLanguage = "en";
+  std::string localeCountry = "US";
+  // A fixed device id ("android_id"); none: the one made for this installation.
+  std::optional<std::string> androidId;
 
   // The device of a run that was told nothing: every value at its default.
   static const DeviceInfo& none();
 };
+
+struct SystemLocale;
+// Sets every value that the device's locale decides.
+void applyLocale(DeviceInfo& info, const SystemLocale& locale);
 
 // The values of this Linux desktop: locale environment, /proc, /sys. The screen keeps its
 // defaults; the window sets the real size once it exists.
@@ -37,7 +46,8 @@ std::filesystem::path desktopDataFolder(const char* xdgDataHome, const char* hom
 
 // Applies one `--device KEY=VALUE` of the command line. Keys: language (a language name or
 // code), screen (WxH), gpu_mb, cores, mhz, ram_mb, country (two letters), display_language,
-// gallery (a folder).
+// gallery (a folder), locale (a POSIX locale name: sets every value the locale environment
+// sets) and android_id.
 // Gives the error message, naming the key, when the text can't be applied; `info` is then
 // unchanged.
 std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_view keyValue);

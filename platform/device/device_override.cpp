@@ -4,6 +4,7 @@
 
 #include "platform/device/device_info.h"
 #include "platform/device/language_names.h"
+#include "platform/device/locale_parsing.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,9 @@ constexpr NumberKey kNumberKeys[] = {
 };
 constexpr int kMaxScreenSide = 16384;
 constexpr std::string_view kKnownKeys =
-    "language, screen, gpu_mb, cores, mhz, ram_mb, country, display_language, gallery";
+    "language, screen, gpu_mb, cores, mhz, ram_mb, country, display_language, gallery, locale, "
+    "android_id";
+constexpr size_t kLongestText = 64;
 
 std::optional<int> parseNumber(std::string_view text, int min, int max) {
   int value = 0;
@@ -90,6 +93,27 @@ std::optional<std::string> setCountry(DeviceInfo& info, std::string_view code) {
   return std::nullopt;
 }
 
+// A locale name as the environment gives one: "es_ES", "ca_ES.UTF-8@valencia".
+std::optional<std::string> setLocale(DeviceInfo& info, std::string_view name) {
+  if (name.empty() || name.size() > kLongestText ||
+      !std::ranges::all_of(name, [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.' || c == '@';
+      })) {
+    return problem("locale", name, "a locale name such as es_ES");
+  }
+  applyLocale(info, parseLocale(name));
+  return std::nullopt;
+}
+
+std::optional<std::string> setAndroidId(DeviceInfo& info, std::string_view id) {
+  if (id.empty() || id.size() > kLongestText ||
+      !std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) != 0; })) {
+    return problem("android_id", id, "a device id of letters and digits");
+  }
+  info.androidId = std::string(id);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_view keyValue) {
@@ -108,6 +132,8 @@ std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_vie
     info.galleryFolder = std::filesystem::absolute(value, ec);
     return std::nullopt;
   }
+  if (key == "locale") return setLocale(info, value);
+  if (key == "android_id") return setAndroidId(info, value);
   if (key == "display_language") {
     info.displayLanguage = value;
     return std::nullopt;

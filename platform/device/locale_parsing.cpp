@@ -26,6 +26,12 @@ SystemLocale parseLocale(std::string_view locale) {
 
   std::string_view territory =
       separator == std::string_view::npos ? std::string_view() : locale.substr(separator + 1);
+  parsed.localeLanguage = code;
+  parsed.localeCountry.clear();
+  if (territory.size() <= 3 &&
+      std::ranges::all_of(territory, [](unsigned char c) { return std::isalnum(c) != 0; })) {
+    for (unsigned char c : territory) parsed.localeCountry += static_cast<char>(std::toupper(c));
+  }
   if (territory.size() == 2 &&
       std::ranges::all_of(territory, [](unsigned char c) { return std::isalpha(c) != 0; })) {
     parsed.country.clear();

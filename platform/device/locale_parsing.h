@@ -10,6 +10,11 @@ struct SystemLocale {
   std::string language = "English";         // English name; "Unknown" outside the language table
   std::string displayLanguage = "English";  // the language's own name; the code when unknown
   std::string country = "00";               // two upper-case letters; "00" when none is given
+  // The default locale as Java's Locale.getDefault() reports it: the language code in lower
+  // case ("es") and the region as written, upper-cased ("ES", "419"; "" when none is given).
+  // A locale that names no language (C, POSIX, unset) counts as en_US, as Java takes it.
+  std::string localeLanguage = "en";
+  std::string localeCountry = "US";
 };
 
 SystemLocale parseLocale(std::string_view locale);

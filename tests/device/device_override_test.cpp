@@ -15,7 +15,8 @@ using ::testing::HasSubstr;
 auto fields(const DeviceInfo& d) {
   return std::tie(d.systemLanguage, d.screenWidth, d.screenHeight, d.graphicsMemoryMB,
                   d.processorCount, d.processorFrequencyMHz, d.systemMemoryMB, d.productName,
-                  d.persistentDataPath, d.country, d.displayLanguage, d.galleryFolder);
+                  d.persistentDataPath, d.country, d.displayLanguage, d.galleryFolder,
+                  d.localeLanguage, d.localeCountry, d.androidId);
 }
 
 struct GoodOverride {
@@ -57,6 +58,23 @@ TEST(DeviceOverrideTest, ChangesExactlyTheNamedValue) {
       {"gallery=/srv/films", [](auto& d) { d.galleryFolder = "/srv/films"; }},
       {"gallery=films",
        [](auto& d) { d.galleryFolder = std::filesystem::current_path() / "films"; }},
+      {"locale=es_ES",
+       [](auto& d) {
+         d.systemLanguage = "Spanish";
+         d.displayLanguage = "español";
+         d.country = "ES";
+         d.localeLanguage = "es";
+         d.localeCountry = "ES";
+       }},
+      {"locale=iw",
+       [](auto& d) {
+         d.systemLanguage = "Hebrew";
+         d.displayLanguage = "עברית";
+         d.country = "00";
+         d.localeLanguage = "iw";
+         d.localeCountry = "";
+       }},
+      {"android_id=9774d56d682e549c", [](auto& d) { d.androidId = "9774d56d682e549c"; }},
   };
   for (const auto& c : cases) {
     DeviceInfo device, expected;
@@ -91,6 +109,11 @@ TEST(DeviceOverrideTest, RejectsBadTextNamingTheKeyAndChangesNothing) {
       {"gallery=", "gallery"},
       {"language=Span1sh", "language"},
       {"Language=Spanish", "Language"},
+      {"locale=", "locale"},
+      {"locale=es ES", "locale"},
+      {"locale=../../etc", "locale"},
+      {"android_id=", "android_id"},
+      {"android_id=a&d=b", "android_id"},
   };
   for (const auto& [text, key] : cases) {
     DeviceInfo device;

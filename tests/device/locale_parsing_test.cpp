@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,21 @@ TEST(LocaleParsingTest, GivesLanguageOwnNameAndCountry) {
     EXPECT_EQ(parsed.language, c.language) << c.locale;
     EXPECT_EQ(parsed.displayLanguage, c.displayLanguage) << c.locale;
     EXPECT_EQ(parsed.country, c.country) << c.locale;
+  }
+}
+
+// As Java's Locale.getDefault() on the same environment.
+TEST(LocaleParsingTest, GivesTheDefaultLocaleLanguageCodeAndRegion) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"es_ES.UTF-8", "es", "ES"}, {"ES_es", "es", "ES"},   {"es", "es", ""},
+      {"es_419.UTF-8", "es", "419"}, {"iw_IL", "iw", "IL"}, {"gl_ES", "gl", "ES"},
+      {"sr_RS@latin", "sr", "RS"}, {"C.UTF-8", "en", "US"}, {"", "en", "US"},
+      {"en_GB-oxendict", "en", ""},
+  };
+  for (const auto& [locale, language, country] : cases) {
+    SystemLocale parsed = parseLocale(locale);
+    EXPECT_EQ(parsed.localeLanguage, language) << locale;
+    EXPECT_EQ(parsed.localeCountry, country) << locale;
   }
 }
 

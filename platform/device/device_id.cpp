@@ -1,0 +1,66 @@
+#include "platform/device/device_id.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "device_id";
+constexpr size_t kDigits = 16;
+
+bool wellFormed(const std::string& id) {
+  return id.size() == kDigits &&
+         std::ranges::all_of(id, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::string newId() {
+  std::random_device entropy;
+  uint64_t bits = (static_cast<uint64_t>(entropy()) << 32) | entropy();
+  char text[kDigits + 1];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+  return text;
+}
+
+// Written beside and renamed over, so a launch that stops half-way never leaves half an id.
+void keep(const std::filesystem::path& file, const std::string& id) {
+  std::filesystem::path partial = file;
+  partial += ".new";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << id << '\n';
+    if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, file, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    throw std::runtime_error("cannot keep the device id in " + file.string());
+  }
+}
+
+}  // namespace
+
+std::string installationDeviceId(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) throw std::runtime_error("no data folder to keep the device id in");
+  std::filesystem::path file = dataFolder / kFileName;
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) {
+    std::string id;
+    std::ifstream(file) >> id;
+    if (wellFormed(id)) return id;
+    Log::write("The device id file " + file.string() + " holds no device id; a new one is made");
+  }
+  std::string id = newId();
+  keep(file, id);
+  return id;
+}
+
+}  // namespace engine

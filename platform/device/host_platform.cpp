@@ -1,0 +1,24 @@
+#include "platform/device/host_platform.h"
+
+#include <stdexcept>
+
+#include "platform/device/current_device.h"
+#include "platform/device/device_id.h"
+
+namespace engine::host {
+
+Locale defaultLocale() {
+  const DeviceInfo& device = Device::info();
+  return {device.localeLanguage, device.localeCountry};
+}
+
+std::string secureSetting(std::string_view name) {
+  if (name != "android_id") {
+    throw std::runtime_error("no secure setting named " + std::string(name));
+  }
+  const DeviceInfo& device = Device::info();
+  if (device.androidId) return *device.androidId;
+  return installationDeviceId(device.persistentDataPath);
+}
+
+}  // namespace engine::host

@@ -1,0 +1,59 @@
+#include "platform/device/device_id.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/device/current_device.h"
+#include "platform/device/host_platform.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+TEST(DeviceIdTest, IsMadeOnceAndKeptForLaterLaunches) {
+  frente_test::TempFolder data;
+  std::string id = installationDeviceId(data.path());
+  EXPECT_EQ(id.size(), 16u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+  EXPECT_EQ(installationDeviceId(data.path()), id);
+
+  frente_test::TempFolder other;
+  EXPECT_NE(installationDeviceId(other.path()), id);
+}
+
+TEST(DeviceIdTest, ABrokenFileIsReplacedAndAFolderThatCannotHoldItThrows) {
+  frente_test::TempFolder data;
+  data.write("device_id", "not an id\n");
+  std::string id = installationDeviceId(data.path());
+  EXPECT_EQ(id.size(), 16u);
+  EXPECT_EQ(installationDeviceId(data.path()), id);
+
+  auto file = data.write("plain_file", "x");
+  EXPECT_THROW(installationDeviceId(file), std::runtime_error);
+  EXPECT_THROW(installationDeviceId(data.path() / "absent"), std::runtime_error);
+  EXPECT_THROW(installationDeviceId({}), std::runtime_error);
+}
+
+TEST(HostPlatformTest, AnswersFromTheDeviceOfTheRun) {
+  frente_test::TempFolder data;
+  DeviceInfo device;
+  device.persistentDataPath = data.path();
+  device.localeLanguage = "es";
+  device.localeCountry = "";
+  Device::set(device);
+  EXPECT_EQ(host::defaultLocale().language, "es");
+  EXPECT_EQ(host::defaultLocale().country, "");
+  EXPECT_EQ(host::secureSetting("android_id"), installationDeviceId(data.path()));
+  EXPECT_THROW(host::secureSetting("bluetooth_name"), std::runtime_error);
+
+  device.androidId = "fixed1";
+  Device::set(device);
+  EXPECT_EQ(host::secureSetting("android_id"), "fixed1");
+  Device::set(DeviceInfo{});
+}
+
+}  // namespace
+}  // namespace engine
