@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/application.h"
 #include "platform/core/whole_file.h"
 #include "platform/net/json_parse.h"
 #include "screens/ad_networks.h"
@@ -231,6 +232,30 @@ void readAdapters(Group& root, AdSettings& ads) {
   }
 }
 
+void readHouse(Group& root, BuildSettings& settings) {
+  Group analitica = root.child("ZelAnaliticaController");
+  analitica.whole("AppID", settings.house.analitica.AppID, INT_MIN);
+  analitica.text("VersionCode", settings.house.analitica.VersionCode);
+  analitica.finish();
+
+  Group app = root.child("app");
+  app.text("productName", settings.productName);
+  app.finish();
+}
+
+void readAppEvents(Group& simulated, engine::sdk::appevents::AppEventsBehaviour& b) {
+  Group group = simulated.child("AppEvents");
+  group.flag("initialises", b.initialises);
+  group.number("initSeconds", b.initSeconds, 0, kLongestSeconds, false);
+  if (group.find("coverAtSeconds")) {
+    double at = 0;
+    group.number("coverAtSeconds", at, 0, kLongestSeconds, false);
+    b.coverAtSeconds = at;
+  }
+  group.number("coverSeconds", b.coverSeconds, 0, kLongestSeconds, true);
+  group.finish();
+}
+
 void readBehaviour(Group& simulated, const std::string& network, SimulatedNetworkBehaviour& b) {
   Group group = simulated.child(network);
   if (const Json* fill = group.find("fill")) {
@@ -259,6 +284,7 @@ void readSimulated(Group& root, BuildSettings& settings) {
     if (network.simulatedGroup.empty()) continue;
     readBehaviour(simulated, network.simulatedGroup, settings.simulated[network.simulatedGroup]);
   }
+  readAppEvents(simulated, settings.appEvents);
   simulated.finish();
 }
 
@@ -287,6 +313,7 @@ std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
     readPubliController(top, settings.ads.publi);
     readAdapters(top, settings.ads);
     readMenu(top, settings.menu);
+    readHouse(top, settings);
     readSimulated(top, settings);
     top.finish();
   } catch (const SettingsError& e) {
@@ -334,6 +361,9 @@ std::variant<BuildSettings, std::string> readBuildSettings(
 void applyBuildSettings(const BuildSettings& settings) {
   AdSettings::set(settings.ads);
   MenuSettings::set(settings.menu);
+  HouseSettings::set(settings.house);
+  engine::Application::setProductName(settings.productName);
+  engine::sdk::appevents::setAppEventsBehaviour(settings.appEvents);
   for (const AdNetwork& network : adNetworks()) {
     auto behaviour = settings.simulated.find(network.simulatedGroup);
     if (network.library && behaviour != settings.simulated.end())

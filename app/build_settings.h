@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ads/ad_settings.h"
+#include "house/house_settings.h"
+#include "platform/sdk/app_events_sdk.h"
 #include "platform/sdk/simulated_network.h"
 #include "shell/menu_settings.h"
 
@@ -28,8 +30,12 @@ namespace frente {
 //    "ZelFacebookController": {"idBannerFacebook", "idInterFacebook", "idIncentivadoFacebook"},
 //    "ZelVantorAdsController": {"appID": ..., "modoTest": true},
 //    "splashScript": {"storePage": ..., "packageId": "com.example.app", "privacyPolicy": ...},
+//    "ZelAnaliticaController": {"AppID": 7, "VersionCode": "1"},
+//    "app": {"productName": "Frente Party"},
 //    "simulated": {"Admob" | "Facebook" | "Vantor": {"fill": "always" | "never" | 0 to 1,
-//                  "loadDelaySeconds": ..., "failureMessage": ..., "videoSeconds": ...}}}
+//                  "loadDelaySeconds": ..., "failureMessage": ..., "videoSeconds": ...},
+//                  "AppEvents": {"initialises": true, "initSeconds": 0.2,
+//                                "coverAtSeconds": ..., "coverSeconds": 3}}}
 //
 // The adapter groups and the "simulated" groups are those of the ad networks' table, with its
 // keys and defaults (screens/ad_networks.cpp).
@@ -40,8 +46,12 @@ struct BuildSettings {
   double httpTimeoutSeconds = 15;
   AdSettings ads;
   MenuSettings menu;
+  HouseSettings house;
+  std::string productName = "Frente Party";
   // How each simulated ad network answers, by its group under "simulated" ("Admob", ...).
   std::map<std::string, engine::sdk::SimulatedNetworkBehaviour, std::less<>> simulated;
+  // The simulated app-events SDK, under "simulated" as "AppEvents".
+  engine::sdk::appevents::AppEventsBehaviour appEvents;
 };
 
 // The settings of a document, or one message naming what is wrong and where (the key path,
@@ -52,7 +62,8 @@ std::variant<BuildSettings, std::string> parseBuildSettings(std::string_view doc
 std::variant<BuildSettings, std::string> readBuildSettings(
     const std::vector<std::filesystem::path>& files);
 
-// Makes them the values of this run: the ad layer's, the menu's and the simulated networks'.
+// Makes them the values of this run: the ad layer's, the menu's, the house side's, the product
+// name and the simulated libraries'.
 void applyBuildSettings(const BuildSettings& settings);
 
 }  // namespace frente

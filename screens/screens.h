@@ -17,4 +17,8 @@ void buildRoundScreen(engine::World& world);
 void buildCategoriesScreen(engine::World& world);
 void buildCreateListScreen(engine::World& world);
 
+// The install analytics, on the menu screen. Put it first in the layout, so that the device data
+// is there before the menu's own objects start.
+void addAnalytics(engine::World& world);
+
 }  // namespace frente

@@ -182,6 +182,7 @@ void wirePictures(splashScript& menu) {
 }  // namespace
 
 void buildSplashScreen(engine::World& world) {
+  addAnalytics(world);
   GameObject& root = fill(world.CreateObject("Menu"));
   auto& menu = root.AddComponent<splashScript>();
   wirePictures(menu);

@@ -93,6 +93,11 @@ std::optional<Scenario> parseScenario(std::istream& in, ScenarioError& error) {
           step.x <= 0 || step.x > kLongestScenarioSeconds)
         return fail("wait takes a name and at most how many seconds");
       step.name = args[0];
+    } else if (verb == "cover") {
+      step.verb = ScenarioStep::Verb::Cover;
+      readArgs();
+      if (args.size() != 1 || !number(args[0], step.x) || step.x <= 0)
+        return fail("cover takes the seconds the app-events SDK covers the game");
     } else if (verb == "quit") {
       step.verb = ScenarioStep::Verb::Quit;
       readArgs();

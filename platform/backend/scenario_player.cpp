@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/device/back_key.h"
 #include "platform/device/motion_sensor.h"
+#include "platform/sdk/app_events_sdk.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
@@ -117,6 +118,11 @@ bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
       shots_.emplace_back(s.text);
       return true;
     case Verb::Wait:  // handled by step()
+      return true;
+    case Verb::Cover:
+      if (!sdk::appevents::FB::IsInitialized())
+        return fail(s, "the app-events SDK has not started, it cannot cover the game");
+      sdk::appevents::FB::Cover(s.x);
       return true;
     case Verb::Quit:
       quit_ = true;

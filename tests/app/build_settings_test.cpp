@@ -78,6 +78,25 @@ TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
   EXPECT_EQ(defaults.menu.storeLink(), "market://details?id=" + defaults.menu.packageId);
 }
 
+TEST(BuildSettings, AnalyticsValuesProductNameAndTheAppEventsLibrary) {
+  BuildSettings defaults = parsed("{}");
+  EXPECT_EQ(defaults.house.analitica.AppID, defaults.ads.publi.idApp);
+  EXPECT_FALSE(defaults.appEvents.coverAtSeconds);
+
+  BuildSettings s = parsed(R"({
+    "ZelAnaliticaController": {"AppID": 12, "VersionCode": "3.1"},
+    "app": {"productName": "Frente Dos"},
+    "simulated": {"AppEvents": {"initialises": false, "coverAtSeconds": 4, "coverSeconds": 2}}
+  })");
+  EXPECT_EQ(s.house.analitica.AppID, 12);
+  EXPECT_EQ(s.house.analitica.VersionCode, "3.1");
+  EXPECT_EQ(s.productName, "Frente Dos");
+  EXPECT_FALSE(s.appEvents.initialises);
+  EXPECT_EQ(s.appEvents.coverAtSeconds, 4);
+  EXPECT_EQ(s.appEvents.coverSeconds, 2);
+  EXPECT_EQ(s.appEvents.initSeconds, defaults.appEvents.initSeconds);
+}
+
 TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
   const struct {
     const char* documento;
@@ -129,6 +148,8 @@ TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
       {R"({"splashScript": {"packageId": "com.frente&x=1"}})", "splashScript.packageId must be"},
       {R"({"splashScript": {"packageId": "com..frente"}})", "splashScript.packageId must be"},
       {R"({"splashScript": {"packageId": "com.1frente"}})", "splashScript.packageId must be"},
+      {R"({"simulated": {"AppEvents": {"coverSeconds": 0}}})", "appEvents.coverSeconds"},
+      {R"({"ZelAnaliticaController": {"AppID": "7"}})", "ZelAnaliticaController.AppID"},
       {R"({"simulated": {"Vantor": {"videoSeconds": 0}}})", "simulated.Vantor.videoSeconds"},
       {R"({"simulated": {"Facebook": {"loadDelaySeconds": -1}}})",
        "simulated.Facebook.loadDelaySeconds"},

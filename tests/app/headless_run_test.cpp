@@ -70,6 +70,8 @@ TEST_F(HeadlessRunTest, StepsThatCannotBeCarriedOutAndBadInputEndClearly) {
       {"1 wait\n", {}, 2, "wait takes a name"},
       {"0.5 wait nothingLikeThis 2\n1 quit\n", {}, 3, "'nothingLikeThis' did not show within 2 s"},
       {"0.5 tap startPressed\n100000 quit\n", {}, 2, "lies past the longest scenario"},
+      {"1 cover 0\n", {}, 2, "cover takes"},
+      {"0 cover 2\n", {}, 3, "the app-events SDK has not started"},
       {"1 quit\n", {"--device", "colour=blue"}, 2, "colour"},
       {"1 quit\n", {"--fps", "0"}, 2, "--fps"},
   };

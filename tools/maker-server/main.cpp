@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "event_store.h"
 #include "request_log.h"
 #include "routes.h"
 #include "server_options.h"
@@ -21,9 +22,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  maker::EventStore store(options->dbFile);
+  if (!store.ok()) {
+    std::cerr << "frente-maker-server: cannot open the database " << options->dbFile << ": "
+              << store.error() << "\n";
+    return 2;
+  }
+
   httplib::Server server;
-  for (maker::Route& route : maker::makeRoutes(*options, log)) {
+  for (maker::Route& route : maker::makeRoutes(*options, log, store)) {
     server.Get(route.path, std::move(route.handler));
+  }
+  // httplib refuses paths that climb out of the folder.
+  if (!options->pagesDir.empty() && !server.set_mount_point("/", options->pagesDir)) {
+    std::cerr << "frente-maker-server: cannot serve the pages of " << options->pagesDir << "\n";
+    return 2;
   }
   server.set_logger([&log](const httplib::Request& request, const httplib::Response& response) {
     log.write(maker::printable(request.method + " " + request.target) + " " +

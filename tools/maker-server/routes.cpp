@@ -1,5 +1,7 @@
 #include "routes.h"
 
+#include "analytics_routes.h"
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -40,10 +42,12 @@ httplib::Server::Handler appConfig(std::string path, RequestLog& log) {
 
 }  // namespace
 
-std::vector<Route> makeRoutes(const ServerOptions& options, RequestLog& log) {
-  return {
+std::vector<Route> makeRoutes(const ServerOptions& options, RequestLog& log, EventStore& store) {
+  std::vector<Route> routes = {
       {"/get_app_cliente", appConfig(options.appConfigFile, log)},
   };
+  for (Route& route : analyticsRoutes(store, log)) routes.push_back(std::move(route));
+  return routes;
 }
 
 }  // namespace maker

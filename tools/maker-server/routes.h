@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "event_store.h"
 #include "request_log.h"
 #include "server_options.h"
 
@@ -16,6 +17,6 @@ struct Route {
   httplib::Server::Handler handler;
 };
 
-std::vector<Route> makeRoutes(const ServerOptions& options, RequestLog& log);
+std::vector<Route> makeRoutes(const ServerOptions& options, RequestLog& log, EventStore& store);
 
 }  // namespace maker

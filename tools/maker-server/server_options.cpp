@@ -8,10 +8,13 @@ namespace maker {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: frente-maker-server --port N --app-config FILE [--log FILE]\n"
+    "usage: frente-maker-server --port N --app-config FILE [--log FILE] [--db FILE]\n"
+    "                           [--pages DIR]\n"
     "  --port N           port on 127.0.0.1; 0 picks a free one\n"
     "  --app-config FILE  configuration document served at /get_app_cliente\n"
-    "  --log FILE         request log (default: stderr)\n";
+    "  --log FILE         request log (default: stderr)\n"
+    "  --db FILE          SQLite file for installs and page events (default: in memory)\n"
+    "  --pages DIR        web pages served under / (house ads, policy pages)\n";
 
 std::optional<ServerOptions> fail(const std::string& reason) {
   std::cerr << "frente-maker-server: " << reason << "\n" << kUsage;
@@ -45,6 +48,10 @@ std::optional<ServerOptions> parseOptions(int argc, char** argv) {
       options.appConfigFile = value;
     } else if (name == "--log") {
       options.logFile = value;
+    } else if (name == "--db") {
+      options.dbFile = value;
+    } else if (name == "--pages") {
+      options.pagesDir = value;
     } else {
       return fail("unknown option " + std::string(name));
     }

@@ -8,7 +8,9 @@ namespace maker {
 struct ServerOptions {
   int port = 0;  // 0: any free port
   std::string appConfigFile;
-  std::string logFile;  // empty: stderr
+  std::string logFile;              // empty: stderr
+  std::string dbFile = ":memory:";  // installs and page events
+  std::string pagesDir;             // served as static files under "/"; empty: none
 };
 
 // Reads the command line; on a mistake writes the reason and the usage to stderr and gives none.
