@@ -9,8 +9,10 @@
 #include "platform/core/class_state.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/device/current_device.h"
+#include "platform/core/services.h"
+#include "platform/device/device_info.h"
 #include "platform/device/host_platform.h"
+#include "platform/net/http.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/app_events_sdk.h"
 #include "platform/store/player_prefs.h"
@@ -137,12 +139,7 @@ void ZelAnaliticaController::nuevaInstalacion() {
 engine::Routine ZelAnaliticaController::registrar(std::string direccion) {
   Log::write("aaa ZelAnalyticaController-99: " + direccion);
   Log::write("aaa ZelAnalyticaController-101: url: " + direccion);
-  engine::HttpClient* client = engine::HttpClient::current();
-  if (!client) {
-    Log::write("aaa  ZelAnalyticaController-106:no HTTP client in this run");
-    co_return;
-  }
-  std::shared_ptr<engine::HttpRequest> request = client->get(direccion);
+  std::shared_ptr<engine::HttpRequest> request = engine::services().http->get(direccion);
   co_await *request;
   if (request->transportError() || request->httpError()) {
     Log::write("aaa  ZelAnalyticaController-106:" + request->error());
@@ -156,7 +153,7 @@ engine::Routine ZelAnaliticaController::registrar(std::string direccion) {
 }
 
 std::string ZelAnaliticaController::Get2LetterISOCodeFromSystemLanguage() {
-  const std::string& idioma = engine::Device::info().systemLanguage;
+  const std::string& idioma = engine::services().device->systemLanguage;
   for (const CodigoIdioma& c : kCodigos) {
     if (c.idioma == idioma) return std::string(c.codigo);
   }

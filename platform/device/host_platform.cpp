@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
-#include "platform/device/current_device.h"
+#include "platform/core/services.h"
 #include "platform/device/device_id.h"
+#include "platform/device/device_info.h"
 
 namespace engine::host {
 
 Locale defaultLocale() {
-  const DeviceInfo& device = Device::info();
+  const DeviceInfo& device = *services().device;
   return {device.localeLanguage, device.localeCountry};
 }
 
@@ -16,7 +17,7 @@ std::string secureSetting(std::string_view name) {
   if (name != "android_id") {
     throw std::runtime_error("no secure setting named " + std::string(name));
   }
-  const DeviceInfo& device = Device::info();
+  const DeviceInfo& device = *services().device;
   if (device.androidId) return *device.androidId;
   return installationDeviceId(device.persistentDataPath);
 }

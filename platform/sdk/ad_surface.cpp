@@ -39,32 +39,6 @@ constexpr float kBannerHeightPoints = 50;
 constexpr const char* kBannerLayer = "SimulatedAdBanners";
 constexpr const char* kCardLayer = "SimulatedAdCards";
 
-Image& rounded(GameObject& o, Color colour) {
-  auto& image = o.AddComponent<Image>();
-  image.sprite = Resources::sprite("UI/rounded");
-  image.sliced = true;
-  image.sliceBorder = 44;
-  image.color = colour;
-  return image;
-}
-
-// A label filling the band between `bottom` and `top` (fractions of the parent's height).
-Text& label(GameObject& parent, const std::string& text, float bottom, float top, float size,
-            Color colour) {
-  GameObject& o = parent.createChild("label");
-  o.rect().anchorMin = {0, bottom};
-  o.rect().anchorMax = {1, top};
-  o.rect().sizeDelta = {-24, 0};
-  auto& t = o.AddComponent<Text>();
-  t.text = text;
-  t.font = Resources::font(kFont);
-  t.fontSize = size;
-  t.color = colour;
-  t.bestFit = true;
-  t.minSize = size * 0.5f;
-  return t;
-}
-
 // Add after the object's Image, which becomes the button's target graphic.
 void pressable(GameObject& o, std::function<void()> action) {
   o.AddComponent<Button>().onClick.AddListener(std::move(action));
@@ -116,6 +90,31 @@ GameObject& layer(World& world, bool cards) {
 
 }  // namespace
 
+Image& roundedImage(GameObject& o, Color colour) {
+  auto& image = o.AddComponent<Image>();
+  image.sprite = Resources::sprite("UI/rounded");
+  image.sliced = true;
+  image.sliceBorder = 44;
+  image.color = colour;
+  return image;
+}
+
+Text& bandLabel(GameObject& parent, const std::string& text, float bottom, float top, float size,
+                Color colour) {
+  GameObject& o = parent.createChild("label");
+  o.rect().anchorMin = {0, bottom};
+  o.rect().anchorMax = {1, top};
+  o.rect().sizeDelta = {-24, 0};
+  auto& t = o.AddComponent<Text>();
+  t.text = text;
+  t.font = Resources::font(kFont);
+  t.fontSize = size;
+  t.color = colour;
+  t.bestFit = true;
+  t.minSize = size * 0.5f;
+  return t;
+}
+
 GameObject* AdSurface::begin(const std::string& name, bool card) {
   remove();
   World* world = services().world;
@@ -153,8 +152,8 @@ bool AdSurface::showBanner(const BannerLook& look) {
   r.sizeDelta = {look.widthPoints * kUnitsPerPoint, kBannerHeightPoints * kUnitsPerPoint};
   o->AddComponent<Image>().color = kStrip;
   if (look.onTap) pressable(*o, look.onTap);
-  label(*o, look.title, 0.4f, 1, 30, kInk);
-  label(*o, look.detail, 0, 0.42f, 18, kPanel);
+  bandLabel(*o, look.title, 0.4f, 1, 30, kInk);
+  bandLabel(*o, look.detail, 0, 0.42f, 18, kPanel);
   return true;
 }
 
@@ -166,22 +165,23 @@ bool AdSurface::showCard(const CardLook& look) {
 
   GameObject& panel = o->createChild(look.clickName.empty() ? "ad" : look.clickName);
   panel.rect().anchor({0.5f, 0.5f}, {0, 0}, {460, 640});
-  rounded(panel, kPanel);
+  roundedImage(panel, kPanel);
   if (look.onClick) pressable(panel, look.onClick);
-  label(panel, look.title, 0.62f, 0.9f, 44, kAccent);
-  label(panel, look.detail, 0.42f, 0.6f, 22, kMuted);
+  bandLabel(panel, look.title, 0.62f, 0.9f, 44, kAccent);
+  bandLabel(panel, look.detail, 0.42f, 0.6f, 22, kMuted);
   if (look.videoSeconds > 0) {
     auto& countdown = o->AddComponent<VideoCountdown>();
     countdown.startedAt = Time::unscaledTime();
     countdown.seconds = look.videoSeconds;
     countdown.rewarded = look.rewarded;
     countdown.onEnd = look.onVideoEnd;
-    countdown.text = &label(panel, countdown.caption(look.videoSeconds), 0.12f, 0.34f, 36, kStrip);
+    countdown.text =
+        &bandLabel(panel, countdown.caption(look.videoSeconds), 0.12f, 0.34f, 36, kStrip);
   }
 
   GameObject& close = o->createChild(look.closeName);
   close.rect().anchor({1, 1}, {-24, -24}, {88, 88});
-  rounded(close, kClose);
+  roundedImage(close, kClose);
   pressable(close, look.onClose);
   GameObject& cross = close.createChild("icon");
   cross.rect().stretch(20, 20, 20, 20);

@@ -9,7 +9,10 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+struct Color;
+}  // namespace engine
 
 // What the simulated networks draw: banner strips and full-screen cards under the World's
 // persistent root, so they survive screen loads and lie on top of the screen; cards lie on top
@@ -42,6 +45,13 @@ struct CardLook {
   bool rewarded = false;  // the countdown speaks of a reward
   std::function<void()> onVideoEnd;
 };
+
+// A rounded, sliced picture of `colour` on the object, as the simulated ads' panels and buttons.
+Image& roundedImage(GameObject& o, Color colour);
+// A label filling the band between `bottom` and `top` (fractions of the parent's height), in the
+// game's font, shrinking to fit.
+Text& bandLabel(GameObject& parent, const std::string& text, float bottom, float top, float size,
+                Color colour);
 
 // One visible piece of a simulated ad. Showing replaces what it showed before; it forgets its
 // object when the world destroys it, and removes it when it goes itself.

@@ -6,17 +6,16 @@
 #include "platform/core/class_state.h"
 #include "platform/core/component.h"
 #include "platform/core/log.h"
-#include "platform/core/resources.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/sdk/ad_surface.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 namespace engine::sdk::appevents {
 namespace {
 
-constexpr const char* kFont = "FredokaOne-Regular";
 constexpr Color kShade = Color::hex(0x0E1030, 0.96f);
 constexpr Color kSheet = Color::hex(0xF4F6FB);
 constexpr Color kBrand = Color::hex(0x1877F2);
@@ -60,7 +59,7 @@ void tellShown(bool shown) {
 // Runs `action` from the frame loop once `seconds` of unscaled time have passed, unless the run
 // that asked has ended by then.
 bool later(double seconds, std::function<void()> action) {
-  World* world = World::currentOrNull();
+  World* world = services().world;
   if (!world) return false;
   struct Waiting {
     World* world;
@@ -95,29 +94,6 @@ class CoverScreen : public Component {
   }
 };
 
-Text& text(GameObject& parent, const char* name, const std::string& content, float size,
-           Color colour, Vector2 position, Vector2 box, Vector2 anchor = {0.5f, 1}) {
-  GameObject& o = parent.createChild(name);
-  o.rect().anchor(anchor, position, box);
-  auto& t = o.AddComponent<Text>();
-  t.text = content;
-  t.font = Resources::font(kFont);
-  t.fontSize = size;
-  t.color = colour;
-  t.bestFit = true;
-  t.minSize = size * 0.6f;
-  return t;
-}
-
-Image& rounded(GameObject& o, Color colour) {
-  auto& image = o.AddComponent<Image>();
-  image.sprite = Resources::sprite("UI/rounded");
-  image.sliced = true;
-  image.sliceBorder = 44;
-  image.color = colour;
-  return image;
-}
-
 void showCover(World& world, double seconds) {
   GameObject& screen = world.CreateObject("appEventsScreen", &world.persistentRoot());
   screen.rect().stretch();
@@ -127,19 +103,18 @@ void showCover(World& world, double seconds) {
   library().cover = &cover;
 
   GameObject& sheet = screen.createChild("sheet");
-  sheet.rect().anchor({0.5f, 0.5f}, {0, 0}, {460, 420});
-  rounded(sheet, kSheet);
-  text(sheet, "brand", "facebook", 52, kBrand, {0, -40}, {400, 70});
-  text(sheet, "title", "Stay connected", 32, kInk, {0, -130}, {400, 50});
-  text(sheet, "detail", "This screen belongs to the app-events SDK.\nThe game waits behind it.",
-       22, kMuted, {0, -190}, {400, 80});
+  sheet.rect().anchor({0.5f, 0.5f}, {0, 0}, {460, 440});
+  detail::roundedImage(sheet, kSheet);
+  detail::bandLabel(sheet, "facebook", 0.8f, 0.95f, 52, kBrand);
+  detail::bandLabel(sheet, "Stay connected", 0.66f, 0.78f, 32, kInk);
+  detail::bandLabel(sheet, "This screen belongs to the app-events SDK.\nThe game waits behind it.",
+                    0.4f, 0.64f, 22, kMuted);
 
   GameObject& back = sheet.createChild("closeAppEvents");
   back.rect().anchor({0.5f, 0}, {0, 36}, {320, 84});
-  rounded(back, kBrand);
-  back.AddComponent<Button>().onClick.AddListener(
-      [&screen] { screen.world().Destroy(screen); });
-  text(back, "label", "Back to the game", 30, kSheet, {0, 0}, {300, 84}, {0.5f, 0.5f});
+  detail::roundedImage(back, kBrand);
+  back.AddComponent<Button>().onClick.AddListener([&screen] { screen.world().Destroy(screen); });
+  detail::bandLabel(back, "Back to the game", 0, 1, 30, kSheet);
 }
 
 }  // namespace
@@ -198,7 +173,7 @@ void FB::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSu
 }
 
 void FB::Cover(double seconds) {
-  World* world = World::currentOrNull();
+  World* world = services().world;
   if (!IsInitialized() || covering() || !world) {
     say("nothing to cover the game with now");
     return;

@@ -19,7 +19,7 @@ using HideUnityDelegate = std::function<void(bool isGameShown)>;
 
 // How the library behaves in a run; set at start-up from the build settings.
 struct AppEventsBehaviour {
-  bool initialises = true;  // false: Init completes, but the library has not started
+  bool initialises = true;   // false: Init completes, but the library has not started
   double initSeconds = 0.2;  // unscaled seconds from Init to its completion
   // When set, the library covers the game this many unscaled seconds after it started, for
   // coverSeconds.

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/device/current_device.h"
+#include "platform/core/service_slot.h"
+#include "platform/core/services.h"
+#include "platform/device/device_info.h"
 #include "platform/device/host_platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,20 +41,19 @@ TEST(DeviceIdTest, ABrokenFileIsReplacedAndAFolderThatCannotHoldItThrows) {
 
 TEST(HostPlatformTest, AnswersFromTheDeviceOfTheRun) {
   frente_test::TempFolder data;
+  Services services;
   DeviceInfo device;
   device.persistentDataPath = data.path();
   device.localeLanguage = "es";
   device.localeCountry = "";
-  Device::set(device);
+  services.device.bind(&device);
   EXPECT_EQ(host::defaultLocale().language, "es");
   EXPECT_EQ(host::defaultLocale().country, "");
   EXPECT_EQ(host::secureSetting("android_id"), installationDeviceId(data.path()));
   EXPECT_THROW(host::secureSetting("bluetooth_name"), std::runtime_error);
 
   device.androidId = "fixed1";
-  Device::set(device);
   EXPECT_EQ(host::secureSetting("android_id"), "fixed1");
-  Device::set(DeviceInfo{});
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "house/zel_analitica_controller.h"
 #include "platform/core/application.h"
 #include "platform/core/time.h"
-#include "platform/device/current_device.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/app_events_sdk.h"
 #include "platform/store/player_prefs.h"
@@ -35,14 +34,11 @@ constexpr const char* kRegistrada = "aaa  ZelAnalyticaController-114: instalaci√
 class AnalyticsRun {
  public:
   AnalyticsRun() {
-    engine::HttpClient::bindCurrent(&http);
-    engine::DeviceInfo device = engine::Device::info();
-    device.localeLanguage = "es";
-    device.localeCountry = "ES";
-    device.androidId = "9774d56d682e549c";
-    engine::Device::set(device);
+    game.services().http.bind(&http);
+    game.device().localeLanguage = "es";
+    game.device().localeCountry = "ES";
+    game.device().androidId = "9774d56d682e549c";
   }
-  ~AnalyticsRun() { engine::HttpClient::bindCurrent(nullptr); }
 
   // A controller on a new object, as the menu screen places it; it starts on the next frame.
   ZelAnaliticaController& crear(const std::string& server) {
@@ -185,11 +181,9 @@ TEST_F(AnalyticsTest, TheAddressCarriesTheDeviceDataEncodedWhereNeeded) {
   };
   for (const Case& c : cases) {
     engine::Application::setProductName(c.product);
-    engine::DeviceInfo device = engine::Device::info();
-    device.localeLanguage = c.language;
-    device.localeCountry = c.country;
-    device.androidId = c.id;
-    engine::Device::set(device);
+    game.device().localeLanguage = c.language;
+    game.device().localeCountry = c.country;
+    game.device().androidId = c.id;
     ZelAnaliticaController& analitica = crear("http://127.0.0.1:1");
     ASSERT_TRUE(analitica.inicializarDatos()) << c.product;
     EXPECT_EQ(analitica.direccionNuevaInstalacion(),
@@ -202,11 +196,9 @@ TEST_F(AnalyticsTest, TheAddressCarriesTheDeviceDataEncodedWhereNeeded) {
 }
 
 TEST_F(AnalyticsTest, ADeviceIdThatCannotBeReadStopsTheStartAndALaterStartRunsTheDataAgain) {
-  engine::DeviceInfo device = engine::Device::info();
-  device.androidId.reset();
+  game.device().androidId.reset();
   TempFolder folder;
-  device.persistentDataPath = folder.write("not_a_folder", "x");
-  engine::Device::set(device);
+  game.device().persistentDataPath = folder.write("not_a_folder", "x");
   crear("http://127.0.0.1:1");
   game.frame();
   EXPECT_FALSE(ZelAnaliticaController::inicializada);
@@ -215,8 +207,7 @@ TEST_F(AnalyticsTest, ADeviceIdThatCannotBeReadStopsTheStartAndALaterStartRunsTh
   EXPECT_TRUE(loggedStart("aaa ZelAnalyticaController: Error leyendo los datos del dispositivo: "));
   EXPECT_FALSE(loggedStart("aaa ZelAnalyticaController-99"));
 
-  device.persistentDataPath = folder.path();
-  engine::Device::set(device);
+  game.device().persistentDataPath = folder.path();
   crear("http://127.0.0.1:1");
   game.frame();
   EXPECT_TRUE(ZelAnaliticaController::inicializada);
@@ -231,9 +222,7 @@ TEST_F(AnalyticsTest, SystemLanguageCodes) {
       {"English", "EN"},    {"Klingon", "EN"},        {"Unknown", "EN"},
   };
   for (const auto& [language, code] : cases) {
-    engine::DeviceInfo device;
-    device.systemLanguage = language;
-    engine::Device::set(device);
+    game.device().systemLanguage = language;
     EXPECT_EQ(ZelAnaliticaController::Get2LetterISOCodeFromSystemLanguage(), code) << language;
   }
 }

@@ -56,43 +56,49 @@ std::string shown(std::string_view value) {
   return value.empty() ? "(none)" : std::string(value);
 }
 
+// A section with one table: its head, its rows and a footer row of totals.
+std::string section(std::string_view title, std::string_view head, const std::string& rows,
+                    std::string_view whenEmpty, const std::string& totals) {
+  std::string html = "<section><h2>" + std::string(title) + "</h2>\n<table><thead><tr>" +
+                     std::string(head) + "</tr></thead><tbody>\n";
+  html += rows.empty()
+              ? "<tr><td class=\"empty\" colspan=\"5\">" + std::string(whenEmpty) + "</td></tr>\n"
+              : rows;
+  return html + "</tbody><tfoot><tr>" + totals + "</tr></tfoot></table></section>\n";
+}
+
 std::string creativeSection(const std::vector<CreativeCounts>& rows) {
-  std::string html =
-      "<section><h2>Page events per campaign and creative</h2>\n<table><thead><tr>"
-      "<th>Campaign</th><th>Creative</th><th class=\"n\">Impressions</th>"
-      "<th class=\"n\">Clicks</th><th class=\"n\">Click rate</th></tr></thead><tbody>\n";
+  std::string body;
   int64_t impressions = 0, clicks = 0;
   for (const CreativeCounts& row : rows) {
-    html += "<tr>" + cell(shown(row.campaign)) + cell(shown(row.creative)) +
+    body += "<tr>" + cell(shown(row.campaign)) + cell(shown(row.creative)) +
             number(row.impressions) + number(row.clicks) + rate(row.clicks, row.impressions) +
             "</tr>\n";
     impressions += row.impressions;
     clicks += row.clicks;
   }
-  if (rows.empty())
-    html += "<tr><td class=\"empty\" colspan=\"5\">No page has reported yet.</td></tr>\n";
-  html += "</tbody><tfoot><tr><td colspan=\"2\">All</td>" + number(impressions) + number(clicks) +
-          rate(clicks, impressions) + "</tr></tfoot></table></section>\n";
-  return html;
+  return section("Page events per campaign and creative",
+                 "<th>Campaign</th><th>Creative</th><th class=\"n\">Impressions</th>"
+                 "<th class=\"n\">Clicks</th><th class=\"n\">Click rate</th>",
+                 body, "No page has reported yet.",
+                 "<td colspan=\"2\">All</td>" + number(impressions) + number(clicks) +
+                     rate(clicks, impressions));
 }
 
 std::string installSection(const std::vector<InstallCounts>& rows) {
-  std::string html =
-      "<section><h2>Installations</h2>\n<table><thead><tr><th>App</th><th>Name</th>"
-      "<th>Country</th><th class=\"n\">Reports</th><th class=\"n\">Devices</th></tr></thead>"
-      "<tbody>\n";
+  std::string body;
   int64_t reports = 0, devices = 0;
   for (const InstallCounts& row : rows) {
-    html += "<tr>" + cell(std::to_string(row.appId)) + cell(shown(row.name)) +
+    body += "<tr>" + cell(std::to_string(row.appId)) + cell(shown(row.name)) +
             cell(shown(row.country)) + number(row.reports) + number(row.devices) + "</tr>\n";
     reports += row.reports;
     devices += row.devices;
   }
-  if (rows.empty())
-    html += "<tr><td class=\"empty\" colspan=\"5\">No installation has reported yet.</td></tr>\n";
-  html += "</tbody><tfoot><tr><td colspan=\"3\">All</td>" + number(reports) + number(devices) +
-          "</tr></tfoot></table></section>\n";
-  return html;
+  return section("Installations",
+                 "<th>App</th><th>Name</th><th>Country</th><th class=\"n\">Reports</th>"
+                 "<th class=\"n\">Devices</th>",
+                 body, "No installation has reported yet.",
+                 "<td colspan=\"3\">All</td>" + number(reports) + number(devices));
 }
 
 }  // namespace
