@@ -16,7 +16,7 @@
 #include "platform/net/http_client.h"
 #include "platform/sdk/app_events_sdk.h"
 #include "platform/store/player_prefs.h"
-#include "shell/keys.h"
+#include "keys/stored_settings.h"
 
 namespace frente {
 

@@ -140,8 +140,7 @@ void FB::Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity) {
   lib.onHideUnity = std::move(onHideUnity);
   lib.state = Library::State::Starting;
   bool scheduled = later(behaviour.initSeconds, [done = std::move(onInitComplete)] {
-    Library& lib = library();
-    lib.state = behaviour.initialises ? Library::State::Started : Library::State::Failed;
+    library().state = behaviour.initialises ? Library::State::Started : Library::State::Failed;
     say(behaviour.initialises ? "started" : "could not start");
     if (behaviour.initialises && behaviour.coverAtSeconds) {
       later(*behaviour.coverAtSeconds, [] { Cover(behaviour.coverSeconds); });
