@@ -5,18 +5,18 @@
 #include <memory>
 #include <string_view>
 
+#include "keys/stored_settings.h"
 #include "platform/core/application.h"
 #include "platform/core/class_state.h"
 #include "platform/core/log.h"
-#include "platform/core/time.h"
 #include "platform/core/services.h"
+#include "platform/core/time.h"
 #include "platform/device/device_info.h"
 #include "platform/device/host_platform.h"
 #include "platform/net/http.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/app_events_sdk.h"
 #include "platform/store/player_prefs.h"
-#include "keys/stored_settings.h"
 
 namespace frente {
 
@@ -93,10 +93,7 @@ void ZelAnaliticaController::OnHideUnity(bool isGameShown) {
 
 void ZelAnaliticaController::Start() {
   if (!inicializada && !inicializarDatos()) return;
-  if (!engine::PlayerPrefs::HasKey(keys::registrada) ||
-      engine::PlayerPrefs::GetInt(keys::registrada, 0) <= 0) {
-    nuevaInstalacion();
-  }
+  if (!keys::registrada.stored() || keys::registrada.get() <= 0) nuevaInstalacion();
 }
 
 bool ZelAnaliticaController::inicializarDatos() {
@@ -144,7 +141,7 @@ engine::Routine ZelAnaliticaController::registrar(std::string direccion) {
   if (request->transportError() || request->httpError()) {
     Log::write("aaa  ZelAnalyticaController-106:" + request->error());
   } else if (request->text() == "recibido") {
-    engine::PlayerPrefs::SetInt(keys::registrada, 1);
+    keys::registrada.set(1);
     engine::PlayerPrefs::Save();
     Log::write("aaa  ZelAnalyticaController-114: instalación registrada");
   } else {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "house/zel_analitica_controller.h"
+#include "keys/stored_settings.h"
 #include "platform/core/application.h"
 #include "platform/core/time.h"
 #include "platform/net/http_client.h"
@@ -104,7 +105,7 @@ TEST_F(AnalyticsTest, TheStandInRegistersTheInstallationOnceAndLaterStartsSendNo
   crear(base);
   framesUntil([this] { return game.log().count(kRegistrada) > 0; });
   ASSERT_EQ(game.log().count(kRegistrada), 1u);
-  EXPECT_EQ(PlayerPrefs::GetInt("registrada", 0), 1);
+  EXPECT_EQ(frente::keys::registrada.get(), 1);
   std::string address =
       base + "/analytic-recieve?i=7&n=FrenteParty&p=Android&c=ES&l=es&d=9774d56d682e549c&v=1.4";
   EXPECT_EQ(game.log().count("aaa ZelAnalyticaController-99: " + address), 1u);
@@ -146,7 +147,7 @@ TEST(AnalyticsReplies, OnlyTheExactBodyRecibidoRegisters) {
     run.crear(server.url(""));
     run.untilAnswered();
     EXPECT_TRUE(run.loggedStart(c.logged));
-    EXPECT_EQ(PlayerPrefs::GetInt("registrada", 0), c.logged == kRegistrada ? 1 : 0);
+    EXPECT_EQ(frente::keys::registrada.get(), c.logged == kRegistrada ? 1 : 0);
   }
 }
 
@@ -156,7 +157,7 @@ TEST_F(AnalyticsTest, ServerThatCannotBeReachedIsLoggedAndTheNextStartTriesAgain
   crear(base);
   untilAnswered();
   EXPECT_TRUE(loggedStart("aaa  ZelAnalyticaController-106:"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("registrada"));
+  EXPECT_FALSE(frente::keys::registrada.stored());
 
   game.log().clear();
   crear(base);
