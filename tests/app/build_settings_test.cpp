@@ -148,7 +148,7 @@ TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
       {R"({"splashScript": {"packageId": "com.frente&x=1"}})", "splashScript.packageId must be"},
       {R"({"splashScript": {"packageId": "com..frente"}})", "splashScript.packageId must be"},
       {R"({"splashScript": {"packageId": "com.1frente"}})", "splashScript.packageId must be"},
-      {R"({"simulated": {"AppEvents": {"coverSeconds": 0}}})", "appEvents.coverSeconds"},
+      {R"({"simulated": {"AppEvents": {"coverSeconds": 0}}})", "simulated.AppEvents.coverSeconds"},
       {R"({"ZelAnaliticaController": {"AppID": "7"}})", "ZelAnaliticaController.AppID"},
       {R"({"simulated": {"Vantor": {"videoSeconds": 0}}})", "simulated.Vantor.videoSeconds"},
       {R"({"simulated": {"Facebook": {"loadDelaySeconds": -1}}})",
