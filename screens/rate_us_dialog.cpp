@@ -87,7 +87,7 @@ RateUs& buildRateUsDialog(GameObject& parent) {
   GameObject& toast = fill(card.createChild("thanks"), 40, 40, 40, 40);
   auto& thanks = toast.AddComponent<toastMessage>();
   thanks.txt = &label(toast, "", 40, Color::white());
-  thanks.txt->enabled = false;
+  thanks.txt->setEnabled(false);
   rate.thanks = &thanks;
 
   root.SetActive(false);

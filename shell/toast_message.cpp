@@ -21,7 +21,7 @@ void toastMessage::showToast(const std::string& text, int duration) {
 
 engine::Routine toastMessage::fade(std::string text, int duration) {
   txt->text = std::move(text);
-  txt->enabled = true;
+  txt->setEnabled(true);
   for (float counter = 0; counter < kFadeSeconds;) {
     counter += engine::Time::deltaTime();
     txt->color = engine::Color::black().withAlpha(std::min(counter / kFadeSeconds, 1.f));
@@ -36,7 +36,7 @@ engine::Routine toastMessage::fade(std::string text, int duration) {
     txt->color = engine::Color::black().withAlpha(1 - std::min(counter / kFadeSeconds, 1.f));
     co_await engine::nextFrame();
   }
-  txt->enabled = false;
+  txt->setEnabled(false);
   txt->color = engine::Color::white();
 }
 

@@ -11,7 +11,25 @@ RectTransform& Component::rectTransform() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled && owner_->activeInHierarchy();
+  return enabled_ && owner_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  notifyActivity();
+}
+
+void Component::notifyActivity() {
+  if (!awoken_) return;
+  bool active = isActiveAndEnabled();
+  if (active == notifiedEnabled_) return;
+  notifiedEnabled_ = active;
+  if (active) {
+    OnEnable();
+  } else {
+    OnDisable();
+  }
 }
 
 void Component::StartCoroutine(Routine routine) {

@@ -21,6 +21,7 @@ void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
   if (active && activeInHierarchy()) world_.activated(*this);
+  if (!active) world_.deactivated(*this);
 }
 
 GameObject& GameObject::createChild(std::string name) {
@@ -48,7 +49,11 @@ void GameObject::setParent(GameObject& newParent) {
   auto self = detach();
   newParent.children_.push_back(std::move(self));
   parent_ = &newParent;
-  if (activeInHierarchy()) world_.activated(*this);
+  if (activeInHierarchy()) {
+    world_.activated(*this);
+  } else {
+    world_.deactivated(*this);
+  }
 }
 
 GameObject* GameObject::find(std::string_view path) const {

@@ -82,10 +82,7 @@ void World::awake(Component& c) {
     c.awoken_ = true;
     c.Awake();
   }
-  if (!c.enabledOnce_ && c.owner_->activeInHierarchy() && c.enabled) {
-    c.enabledOnce_ = true;
-    c.OnEnable();
-  }
+  c.notifyActivity();
 }
 
 void World::flushAwake() {
@@ -102,6 +99,12 @@ void World::activated(GameObject& object) {
   std::vector<Component*> all;
   collect(object, true, all);
   for (auto* c : all) awake(*c);
+}
+
+void World::deactivated(GameObject& object) {
+  std::vector<Component*> all;
+  collect(object, false, all);
+  for (auto* c : all) c->notifyActivity();
 }
 
 void World::collect(GameObject& object, bool activeOnly, std::vector<Component*>& out) {
@@ -178,8 +181,13 @@ void World::destroyMarked(GameObject& object) {
     child->destroyed_ = true;
     destroyMarked(*child);
   }
-  for (auto& c : object.components_)
+  for (auto& c : object.components_) {
+    if (c->notifiedEnabled_) {
+      c->notifiedEnabled_ = false;
+      c->OnDisable();
+    }
     if (c->awoken_) c->OnDestroy();
+  }
 }
 
 void World::flushDestroyed() {

@@ -84,6 +84,7 @@ class World {
   void componentAttached(Component& c);
   void awake(Component& c);
   void activated(GameObject& object);
+  void deactivated(GameObject& object);
   void flushAwake();
   void flushDestroyed();
   void destroyMarked(GameObject& object);

@@ -7,7 +7,7 @@
 namespace engine {
 
 void AspectRatioFitter::apply() {
-  if (!enabled || aspectRatio <= 0) return;
+  if (!enabled() || aspectRatio <= 0) return;
   RectTransform& rt = rectTransform();
   Vector2 size = rt.size();
   switch (aspectMode) {

@@ -54,7 +54,7 @@ void hitTest(GameObject& o, Vector2 p, const Rect* clip, GameObject*& hit) {
   if (inClip && r.contains(p)) {
     for (auto& c : o.components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
-      if (g && g->enabled && g->raycastTarget) hit = &o;
+      if (g && g->enabled() && g->raycastTarget) hit = &o;
     }
   }
   Rect maskRect;

@@ -25,7 +25,7 @@ bool covers(const Rect& a, const Rect& b) {
 bool opaquePlate(GameObject& object) {
   if (!object.activeSelf() || object.destroyed() || object.rect().localRotation != 0) return false;
   auto* image = object.GetComponent<Image>();
-  return image && image->enabled && !image->sprite && image->finalColor().a >= 1;
+  return image && image->enabled() && !image->sprite && image->finalColor().a >= 1;
 }
 
 // Sets the object's world rectangle from its parent's pivot and scale; gives its own pivot.
@@ -91,7 +91,7 @@ void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& c
   bool masks = false;
   for (auto& c : object.components()) {
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      if (!visible || !g->enabled) continue;
+      if (!visible || !g->enabled()) continue;
       clearUnder(object, canvas);
       g->draw(canvas, world);
     } else if (dynamic_cast<RectMask*>(c.get())) {

@@ -140,6 +140,50 @@ TEST_F(WorldTest, RoutinesWaitGameTimeFramesAndOperations) {
   EXPECT_EQ(stepper.runningRoutines(), 0u);
 }
 
+// Tells every enable and disable, and counts the frames its routine sees.
+std::string pairsLog;
+class Pairs : public Component {
+ public:
+  int frames = 0;
+  void OnEnable() override { pairsLog += "+"; }
+  void OnDisable() override { pairsLog += "-"; }
+  void OnDestroy() override { pairsLog += "x"; }
+  engine::Routine count() {
+    for (;;) {
+      co_await engine::nextFrame();
+      ++frames;
+    }
+  }
+};
+
+TEST_F(WorldTest, EnableAndDisableComeInPairsEveryTimeAndRoutinesRunWhileInactive) {
+  pairsLog.clear();
+  GameObject& parent = world.CreateObject("parent");
+  GameObject& child = parent.createChild("child");
+  auto& pairs = child.AddComponent<Pairs>();
+  pairs.StartCoroutine(pairs.count());
+  child.SetActive(false);
+  child.SetActive(true);
+  parent.SetActive(false);
+  child.SetActive(false);  // already off through its parent: nothing to tell
+  parent.SetActive(true);
+  child.SetActive(true);
+  EXPECT_EQ(pairsLog, "+-+-+");
+  pairs.setEnabled(false);
+  pairs.setEnabled(false);
+  parent.SetActive(false);
+  parent.SetActive(true);  // still disabled
+  pairs.setEnabled(true);
+  EXPECT_EQ(pairsLog, "+-+-+-+");
+  parent.SetActive(false);
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(pairs.frames, 3) << "an inactive object's routines go on";
+  parent.SetActive(true);
+  world.Destroy(parent);
+  frame();
+  EXPECT_EQ(pairsLog, "+-+-+-+-+-x") << "disabled once more before it is destroyed";
+}
+
 // Waits one second on the clock it is given.
 engine::Routine waitOn(engine::WaitSeconds wait, bool& done) {
   co_await wait;

@@ -178,7 +178,7 @@ TEST_F(RateUsTest, TheToastFadesInHoldsAndFadesOut) {
   show();
   frente::toastMessage& toaster = *rate->thanks;
   toaster.showToast("Hola", 1);
-  EXPECT_TRUE(toast().enabled);
+  EXPECT_TRUE(toast().enabled());
   EXPECT_EQ(toast().text, "Hola");
   game.runFor(0.25);
   EXPECT_NEAR(toast().color.a, 0.5f, 0.05f);
@@ -188,7 +188,7 @@ TEST_F(RateUsTest, TheToastFadesInHoldsAndFadesOut) {
   game.runFor(1.0);
   EXPECT_LT(toast().color.a, 0.9f);  // fading out
   game.runFor(0.5);
-  EXPECT_FALSE(toast().enabled);
+  EXPECT_FALSE(toast().enabled());
   EXPECT_EQ(toast().color, engine::Color::white());
 
   // A second toast while the first runs: both write the label, the later one decides the end.
@@ -197,12 +197,12 @@ TEST_F(RateUsTest, TheToastFadesInHoldsAndFadesOut) {
   toaster.showToast("second");
   EXPECT_EQ(toast().text, "second");
   game.runFor(2.2);
-  EXPECT_FALSE(toast().enabled);  // the first has ended
+  EXPECT_FALSE(toast().enabled());  // the first has ended
   game.runFor(0.5);
   EXPECT_GT(toast().color.a, 0);  // the second is fading out
   EXPECT_LT(toast().color.a, 1);
   game.runFor(0.5);
-  EXPECT_FALSE(toast().enabled);
+  EXPECT_FALSE(toast().enabled());
   EXPECT_EQ(toast().color, engine::Color::white());
 }
 
