@@ -28,11 +28,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A loopback server that answers its first request with a small configuration only after a
-// delay; it holds the connection open until then.
+const std::string kSmallAnswer =
+    R"([{"tiempo_entre_inters": [0], "categories": ["party"], "ubicaciones": []}])";
+
+// A loopback server that answers its first request with a configuration only after a delay; it
+// holds the connection open until then.
 class SlowServer {
  public:
-  explicit SlowServer(std::chrono::milliseconds delay) {
+  explicit SlowServer(std::chrono::milliseconds delay, std::string body = kSmallAnswer)
+      : body_(std::move(body)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -63,14 +67,23 @@ class SlowServer {
     while (!stopping_ && Clock::now() < answerAt)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (client < 0) return;
-    const std::string body =
-        R"([{"tiempo_entre_inters": [0], "categories": ["party"], "ubicaciones": []}])";
-    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                               "\r\nConnection: close\r\n\r\n" + body;
+    const std::string answer =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
+        "\r\nConnection: close\r\n\r\n" + body_;
+    // The request is read first: closing with it unread would reset the connection and drop
+    // the answer's end.
+    char request[4096];
+    recv(client, request, sizeof request, 0);
     send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+    shutdown(client, SHUT_WR);
+    pollfd closed{client, POLLIN, 0};
+    while (!stopping_ && poll(&closed, 1, 20) >= 0 &&
+           recv(client, request, sizeof request, 0) != 0) {
+    }
     close(client);
   }
 
+  std::string body_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
@@ -155,5 +168,78 @@ BENCHMARK(BM_ApplyHundredPlacements)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// An answer as large as the HTTP client takes (16 MiB) of one object with about 1.3 million
+// members: the shape that took nlohmann's ordered objects quadratic time (100k keys, 6.6 s).
+std::string manyKeysAnswer(size_t bytes) {
+  std::string body = R"([{"tiempo_entre_inters": [0, 30], "categories": ["party"],
+      "ubicaciones": [{"id_ubicacion": "Frente-Banner-1", "nombre_ubicacion": "Banner",
+                       "orden_redes": ["Admob"]}])";
+  for (int i = 0; body.size() + 32 < bytes; ++i) body += ", \"clave" + std::to_string(i) + "\": 0";
+  return body + "}]";
+}
+
+frente::PubliController& controllerForAnswers(frente_test::GameFixture& game) {
+  auto& publi =
+      game.world().CreateObject("PubliController").AddComponent<frente::PubliController>();
+  publi.inicializarVariablesPorDefecto();
+  return publi;
+}
+
+void BM_ReadManyKeys(benchmark::State& state) {
+  frente_test::GameFixture game;
+  frente::PubliController& publi = controllerForAnswers(game);
+  const std::string body = manyKeysAnswer(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) publi.aplicarDatosApp(body);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+  state.counters["MiB"] = static_cast<double>(body.size()) / (1 << 20);
+}
+BENCHMARK(BM_ReadManyKeys)
+    ->Arg(1'100'000)  // 100k keys
+    ->Arg(engine::HttpClient::kMaxBodyBytes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The menu's frames while the 16 MiB answer arrives over loopback and is read and applied: the
+// longest one, and the time from the request to the configuration applied.
+void BM_LongestFrameWhileA16MiBAnswerIsRead(benchmark::State& state) {
+  const std::string body = manyKeysAnswer(engine::HttpClient::kMaxBodyBytes);
+  double longest = 0, total = 0;
+  for (auto _ : state) {
+    SlowServer server(std::chrono::seconds(1), body);  // after the start-up frames
+    frente_test::GameFixture game;
+    engine::HttpClient http;
+    engine::Binding<engine::Http> boundHttp(game.services().http, http);
+    frente::AdSettings settings;
+    settings.servers.adServer = server.url();
+    frente::AdSettings::set(settings);
+    auto started = Clock::now();
+    game.world().loadFirstScene(frente::buildStartupScreen);
+    double worst = 0;
+    // Until the adapters are initialised: the configuration has then been read and applied.
+    for (int frame = 0; !frente::PubliController::manejadoresRedes &&
+                        Clock::now() - started < std::chrono::seconds(60);
+         ++frame) {
+      auto start = Clock::now();
+      http.pump();
+      game.frame();
+      double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (frame >= 30) worst = std::max(worst, ms);  // the start-up frames are measured elsewhere
+    }
+    if (!frente::PubliController::manejadoresRedes) {
+      state.SkipWithError("the configuration was not applied");
+    }
+    total = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    longest = std::max(longest, worst);
+    state.SetIterationTime(worst / 1000);
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["request_to_applied_ms"] = total;
+}
+BENCHMARK(BM_LongestFrameWhileA16MiBAnswerIsRead)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 }  // namespace

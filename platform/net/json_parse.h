@@ -23,8 +23,9 @@ class JsonParseError : public std::runtime_error {
 };
 
 // Deeper nesting than this is refused: no document of ours comes near it, and every level
-// costs memory out of all proportion to the two bytes that open it.
-inline constexpr size_t kMaxJsonDepth = 512;
+// costs memory out of all proportion to the byte that opens it (a 16 MiB answer of '[' would
+// otherwise take most of a gigabyte).
+inline constexpr size_t kMaxJsonDepth = 100000;
 
 // The value of a JSON text (one value, nothing after it but white space). Time and memory grow
 // in step with the text, whatever its shape, objects with a million members included. A key

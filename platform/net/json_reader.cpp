@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/net/json_parse.h"
+
 namespace engine {
 namespace {
 
@@ -100,10 +102,10 @@ std::string removeAll(std::string_view text, std::string_view piece) {
 
 JsonNode JsonNode::parse(std::string_view text) {
   try {
-    auto document = std::make_shared<const Json>(Json::parse(text.begin(), text.end()));
+    auto document = std::make_shared<const Json>(parseOrderedJson(text));
     const Json* root = document.get();
     return JsonNode(std::move(document), root);
-  } catch (const Json::exception& e) {
+  } catch (const JsonParseError& e) {
     throw JsonError(std::string("JSON parse error: ") + e.what());
   }
 }

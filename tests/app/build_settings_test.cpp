@@ -160,7 +160,7 @@ TEST(BuildSettings, AMistakeIsOneMessageNamingTheSetting) {
     EXPECT_THAT(std::get<std::string>(result), HasSubstr(c.mensaje)) << c.documento;
   }
   const std::string longNumber = R"({"PubliController": {"idApp": )" + std::string(400, '9') + "}}";
-  const std::string deep = std::string(600, '[') + std::string(600, ']');
+  const std::string deep = std::string(100001, '[') + std::string(100001, ']');
   EXPECT_THAT(std::get<std::string>(parseBuildSettings(longNumber)),
               HasSubstr("at PubliController.idApp: number overflow"));
   EXPECT_THAT(std::get<std::string>(parseBuildSettings(deep)), HasSubstr("nested deeper than"));

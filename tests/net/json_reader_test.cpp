@@ -183,6 +183,35 @@ TEST(JsonReaderChildren, ArraysAndObjectsInDocumentOrderOthersNone) {
   }
 }
 
+// A key given twice keeps its first place and takes its last value, in small objects and in
+// objects far too large to search member by member.
+TEST(JsonReaderChildren, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+  auto members = [](int count, const std::string& extra) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+      text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    return text + extra + "}";
+  };
+  const struct {
+    std::string json;
+    size_t count;
+    std::vector<std::pair<size_t, int>> expected;  // child index and value
+  } cases[] = {
+      {R"({"b": 1, "a": 2, "b": 3})", 2, {{0, 3}, {1, 2}}},
+      {R"({"b": 1, "b": 2, "b": 3})", 1, {{0, 3}}},
+      {members(300000, R"("k5": -5, "k299999": -1, "nuevo": 7)"),
+       300001,
+       {{0, 0}, {5, -5}, {299998, 299998}, {299999, -1}, {300000, 7}}},
+  };
+  for (const auto& c : cases) {
+    JsonNode node = JsonNode::parse(c.json);
+    ASSERT_EQ(node.childCount(), c.count) << c.json.substr(0, 40);
+    std::vector<JsonNode> children = node.children();
+    for (const auto& [index, value] : c.expected) EXPECT_EQ(children[index].integer(), value);
+  }
+  EXPECT_EQ(JsonNode::parse(members(300000, R"("k7": 70)")).get("k7", 0).integer(), 70);
+}
+
 TEST(JsonReaderChildren, AChildOutlivesTheRootItCameFrom) {
   JsonNode child = JsonNode::parse(R"({"ubicaciones": [{"id_ubicacion": "x-1"}]})")
                        .find("ubicaciones")
@@ -219,6 +248,7 @@ TEST(JsonReaderParse, AnyJsonValueParsesIncludingDeepNesting) {
   for (const std::string& text : cases) {
     EXPECT_NO_THROW(JsonNode::parse(text)) << text.substr(0, 20);
   }
+  EXPECT_THROW(JsonNode::parse(std::string(16 << 20, '[')), engine::JsonError);  // not a gigabyte
 }
 
 }  // namespace
