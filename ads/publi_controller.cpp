@@ -270,6 +270,7 @@ void PubliController::inicializarControladoresRedes() {
         "aaa PubliController-110: Error en Controladores Redes, no se puede cargar el "
         "ZelControladorRed. ");
   }
+  if (inicializarPopup) inicializarPopup();
 }
 
 ZelControladorRedParent* PubliController::getControladorRed(const std::string& red) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class PubliController : public engine::Component {
   std::string adServer;
   // The objects carrying the network adapters, in the order they are initialised.
   std::vector<engine::GameObject*> controladoresRedes;
+  // Prepares the consent popup (its inicializarPopup), connected by the layout; called once,
+  // right after the adapters have been initialised.
+  std::function<void()> inicializarPopup;
 
   // Current waterfall of each placement, by placement index; the same arrays as the placements'.
   std::vector<Orden> ordenBanners;

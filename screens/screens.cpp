@@ -2,6 +2,7 @@
 
 #include "ads/ad_settings.h"
 #include "ads/publi_controller.h"
+#include "house/zel_gdpr_popup.h"
 #include "keys/screen_names.h"
 #include "platform/core/world.h"
 #include "screens/ad_networks.h"
@@ -34,6 +35,7 @@ void buildAdObjects(engine::World& world) {
   publi.escenasConBanners = values.escenasConBanners;
   publi.escenasSinInters = values.escenasSinInters;
   publi.adServer = settings.servers.adServer;
+  publi.inicializarPopup = [] { ZelGDPRPopup::inicializarPopup(); };
   std::vector<std::string> nombres;
   if (values.controladoresRedes) {
     nombres = *values.controladoresRedes;
@@ -48,6 +50,7 @@ void buildAdObjects(engine::World& world) {
 
 void buildStartupScreen(engine::World& world) {
   world.CreateObject("initScript").AddComponent<initScript>();
+  buildConsentPopup(world);
   buildAdObjects(world);
 }
 

@@ -20,5 +20,8 @@ void buildCreateListScreen(engine::World& world);
 // The install analytics, on the menu screen. Put it first in the layout, so that the device data
 // is there before the menu's own objects start.
 void addAnalytics(engine::World& world);
+// The consent popup, hidden, on an object that lives for the whole run; made on the start-up
+// screen so that it is there when the ad configuration arrives.
+void buildConsentPopup(engine::World& world);
 
 }  // namespace frente

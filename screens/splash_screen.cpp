@@ -1,4 +1,6 @@
 #include "ads/publi_controller.h"
+#include "house/gdpr_button.h"
+#include "house/zel_gdpr_popup.h"
 #include "keys/screen_names.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
@@ -191,8 +193,11 @@ void buildSplashScreen(engine::World& world) {
   menu.storeLink = links.storeLink();
   menu.privacyPolicy = links.privacyPolicy;
   // The house-ad controller (ZelNuestraController::esta->mostrarURL) and the consent popup
-  // (ZelGDPRPopup::esta->mostrarPopupGDPR) connect here, each called only while its instance
-  // exists; until they do, the privacy and ad-settings buttons do nothing.
+  // connect here, each called only while its instance exists; until the house-ad controller
+  // does, the privacy button does nothing.
+  menu.mostrarPopupGDPR = [] {
+    if (ZelGDPRPopup::esta) ZelGDPRPopup::esta->mostrarPopupGDPR();
+  };
 
   auto& gear = pictureButton(root, "settingsPressed", kTopLeft, {22, -22}, {80, 80},
                              [&menu] { menu.settingsPressed(); });
@@ -208,6 +213,7 @@ void buildSplashScreen(engine::World& world) {
 
   menu.panelSettingsFondo = &buildHowTo(root);
   menu.panelSettings = &buildSettings(root, menu);
+  menu.panelSettings->find("AdSettings")->AddComponent<GDPRButton>();
   buildTimeChoice(root, menu);
   buildToggles(root, menu);
 

@@ -178,10 +178,17 @@ TEST_F(WaterfallTest, BeforeTheConfigurationNothingShowsButTheClockMoves) {
 TEST_F(WaterfallTest, AnAdapterThatFailsToStartDoesNotStopTheOthers) {
   listar(nullptr);
   listar(&game.world().CreateObject("SinAdaptador"));
+  std::vector<size_t> popupTrasAdaptadores;
+  publi().inicializarPopup = [&] {
+    for (RedDePrueba* r : redes) popupTrasAdaptadores.push_back(r->llamadas.size());
+  };
   arrancar();
   configurar();
   EXPECT_EQ(lineas("aaa PubliController-110: ").size(), 2u);
   for (RedDePrueba* r : redes) EXPECT_THAT(r->llamadas, ElementsAre("inicializar"));
+  EXPECT_THAT(popupTrasAdaptadores,
+              testing::AllOf(testing::SizeIs(redes.size()), testing::Each(1u)))
+      << "the consent popup comes once, after them";
   // The empty entries come after the four adapters: a key none of those matches reaches them.
   PubliController::getControladorRed("Otra");
   EXPECT_EQ(game.log().lines().back(),
