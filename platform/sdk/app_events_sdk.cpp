@@ -1,11 +1,13 @@
 #include "platform/sdk/app_events_sdk.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "platform/core/class_state.h"
 #include "platform/core/component.h"
 #include "platform/core/log.h"
+#include "platform/core/routine.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -56,26 +58,17 @@ void tellShown(bool shown) {
   if (library().onHideUnity) library().onHideUnity(shown);
 }
 
+Routine waitThen(double seconds, std::weak_ptr<int> alive, std::function<void()> action) {
+  co_await unscaledSeconds(std::max(0.0, seconds - kSlack));
+  if (!alive.expired()) action();
+}
+
 // Runs `action` from the frame loop once `seconds` of unscaled time have passed, unless the run
 // that asked has ended by then.
 bool later(double seconds, std::function<void()> action) {
   World* world = services().world;
   if (!world) return false;
-  struct Waiting {
-    World* world;
-    double due;
-    std::weak_ptr<int> alive;
-    std::function<void()> action;
-    void operator()() const {
-      if (alive.expired()) return;
-      if (Time::unscaledTime() + kSlack < due) {
-        world->post(*this);
-        return;
-      }
-      action();
-    }
-  };
-  world->post(Waiting{world, Time::unscaledTime() + seconds, library().alive, std::move(action)});
+  world->StartCoroutine(waitThen(seconds, library().alive, std::move(action)));
   return true;
 }
 

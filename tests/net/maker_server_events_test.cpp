@@ -109,6 +109,7 @@ TEST_F(MakerServerEvents, ServesThePolicyPagesAndTheEventScriptAndNothingOutside
     EXPECT_THAT(answer->text(), HasSubstr("Ads Policy</h1>")) << page;
   }
   EXPECT_EQ(fetch("/vep/css/gdpr.css")->status(), 200);
+  EXPECT_THAT(fetch("/privacy_policy.txt")->text(), HasSubstr("PRIVACY POLICY"));
   EXPECT_THAT(fetch("/publi/js/eventos.js")->text(), HasSubstr("enviar_eventos"));
   EXPECT_NE(fetch("/%2e%2e/CMakeLists.txt")->status(), 200);
   EXPECT_NE(fetch("/vep/..%2F..%2FCMakeLists.txt")->status(), 200);
