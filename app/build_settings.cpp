@@ -168,13 +168,15 @@ bool packageId(const std::string& id) {
   return names >= 2;
 }
 
-void readMenu(Group& root, MenuSettings& menu) {
+// Without its own privacyPolicy the menu shows the privacy page of the maker's web server.
+void readMenu(Group& root, MenuSettings& menu, const std::string& webServer) {
   Group group = root.child("splashScript");
   pageAddress(group, "storePage", menu.storePage);
   group.text("packageId", menu.packageId);
   if (!packageId(menu.packageId))
     throw SettingsError(group.at("packageId") +
                         " must be a package id such as com.example.game (letters, digits and _)");
+  menu.privacyPolicy = webServer + MenuSettings::kPrivacyPage;
   pageAddress(group, "privacyPolicy", menu.privacyPolicy);
   group.finish();
 }
@@ -312,7 +314,7 @@ std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
     readServers(top, settings.ads.servers);
     readPubliController(top, settings.ads.publi);
     readAdapters(top, settings.ads);
-    readMenu(top, settings.menu);
+    readMenu(top, settings.menu, settings.ads.servers.webServer);
     readHouse(top, settings);
     readSimulated(top, settings);
     top.finish();

@@ -10,8 +10,10 @@ struct MenuSettings {
   std::string storePage = "https://play.google.com/store/apps/details?id=com.zelgames.frente";
   // The app's package id; "rate us" opens "market://details?id=" with it, in the store app.
   std::string packageId = "com.zelgames.frente";
-  // The privacy-policy document, shown in the house-ad web view.
-  std::string privacyPolicy = "http://127.0.0.1:47801/privacy_policy.txt";
+  // The privacy-policy document, shown in the house-ad web view; by default the page of that
+  // name on the maker's web server.
+  static constexpr const char* kPrivacyPage = "/privacy_policy.txt";
+  std::string privacyPolicy = std::string("http://127.0.0.1:47801") + kPrivacyPage;
 
   std::string storeLink() const { return "market://details?id=" + packageId; }
 

@@ -76,6 +76,10 @@ TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
   EXPECT_EQ(s.menu.storeLink(), "market://details?id=org.juego_2");
   EXPECT_EQ(s.menu.privacyPolicy, "https://files.example/privacidad.txt");
   EXPECT_EQ(defaults.menu.storeLink(), "market://details?id=" + defaults.menu.packageId);
+  EXPECT_EQ(defaults.menu.privacyPolicy, "http://127.0.0.1:47801/privacy_policy.txt");
+  // Without its own address the policy follows the web server.
+  EXPECT_EQ(parsed(R"({"servers": {"webServer": "https://web.example/base"}})").menu.privacyPolicy,
+            "https://web.example/base/privacy_policy.txt");
 }
 
 TEST(BuildSettings, AnalyticsValuesProductNameAndTheAppEventsLibrary) {
