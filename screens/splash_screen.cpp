@@ -131,13 +131,14 @@ GameObject& buildSettings(GameObject& root, splashScript& menu) {
                 [&menu] { menu.moreapps(); });
   settingsEntry(card, "policy", 3, "UI/icon_policy", "Privacy", "Privacidad",
                 [&menu] { menu.policy(); });
-  settingsEntry(card, "AdSettings", 4, "UI/icon_ad_settings", "Ad settings", "Anuncios",
-                [&menu] { menu.AdSettings(); });
   auto& sound = card.AddComponent<SoundToggle>();
-  sound.icon = &settingsEntry(card, "toggleSound", 5, "UI/icon_sound_on", "Sound", "Sonido",
+  sound.icon = &settingsEntry(card, "toggleSound", 4, "UI/icon_sound_on", "Sound", "Sonido",
                               [&sound] { sound.toggleSound(); });
   sound.soundOn = Resources::sprite("UI/icon_sound_on");
   sound.soundOff = Resources::sprite("UI/icon_sound_off");
+  // Last: outside the consent countries the button goes, and its place is the panel's end.
+  settingsEntry(card, "AdSettings", 5, "UI/icon_ad_settings", "Ad settings", "Anuncios",
+                [&menu] { menu.AdSettings(); });
   card.SetActive(false);
   return card;
 }
