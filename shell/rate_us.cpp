@@ -53,6 +53,9 @@ const RateUs::LanguageText& RateUs::deviceTexts() const {
 }
 
 void RateUs::OnEnable() {
+  // Set up on the first showing only; later showings start as CloseRateUs() left the dialog.
+  if (shownBefore_) return;
+  shownBefore_ = true;
   showStars(0);
   if (mainMessageCanvas) mainMessageCanvas->SetActive(true);
   setBackground(fondoSprite1);

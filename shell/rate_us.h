@@ -58,6 +58,7 @@ class RateUs : public engine::Component {
   engine::Routine thankYou();
   void showStars(int filled);
   void setBackground(const std::shared_ptr<engine::Sprite>& sprite);
+  bool shownBefore_ = false;
 };
 
 }  // namespace frente

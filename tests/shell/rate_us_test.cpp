@@ -129,9 +129,10 @@ TEST_F(RateUsTest, StarsFillUpToTheOnePressed) {
   ASSERT_TRUE(game.tap("CloseRateUs"));
   EXPECT_FALSE(open());
   EXPECT_EQ(PlayerPrefs::GetInt("IsRated", 0), 0);
-  show();  // shown again: the stars start empty, send is there at once
+  show();  // shown again: the stars start empty, send is there at once, no new set-up
   EXPECT_EQ(filled(), std::vector<bool>(5, false));
   EXPECT_TRUE(game.world().findActive("SendRate"));
+  EXPECT_EQ(rate->fondo->GetComponent<engine::Image>()->sprite, rate->fondoSprite2);
 }
 
 TEST_F(RateUsTest, SendingThanksAndOpensTheStoreForFourOrFive) {
