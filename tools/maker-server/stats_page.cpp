@@ -19,7 +19,13 @@ constexpr const char* kHead = R"html(<!DOCTYPE html>
   h1 { margin: 0; font-size: 28px; color: #FFC93C; }
   header p { margin: 4px 0 0; color: #A9ADD6; }
   section { margin: 18px 32px 28px; padding: 20px 24px; background: #343A72;
-            border-radius: 18px; }
+            border-radius: 18px; overflow-x: auto; }
+  @media (max-width: 600px) {
+    header { padding: 22px 18px 8px; }
+    section { margin: 14px 12px 20px; padding: 16px 12px; }
+    table { font-size: 14px; }
+    th { font-size: 12px; }
+  }
   h2 { margin: 0 0 12px; font-size: 20px; }
   table { width: 100%; border-collapse: collapse; }
   th, td { padding: 8px 10px; text-align: left; border-bottom: 1px solid #4A519A; }
