@@ -32,6 +32,8 @@
 #include "platform/media/mixer_sounds.h"
 #include "platform/media/movie_player.h"
 #include "platform/media/share_sheet.h"
+#include "platform/media/main_view.h"
+#include "platform/media/media_clock.h"
 #include "platform/net/http_client.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
@@ -216,6 +218,7 @@ int AppRun::run() {
       int64_t launch = WallClock::nowSeconds();
       WallClock::setSource(
           [launch] { return launch + static_cast<int64_t>(Time::unscaledTime()); });
+      MediaClock::followFrameSteps();
     }
 
     Canvas canvas(backend->renderer(), kReferenceSize);
@@ -251,6 +254,7 @@ int AppRun::run() {
 
       while (backend->poll(ui, canvas)) {
         Time::beginFrame(backend->frameDelta());
+        MediaClock::advance(Time::unscaledDeltaTime());
         auto state = ScenarioPlayer::Status::Running;
         if (player) state = player->step(Time::unscaledTime());
         if (state == ScenarioPlayer::Status::Failed) {
@@ -266,6 +270,7 @@ int AppRun::run() {
         if (now.x != canvas.pixelWidth() || now.y != canvas.pixelHeight())
           canvas.resize(now.x, now.y);
         bool drawn = layoutAndDraw(world, canvas, look::kBackground);
+        if (drawn) MainView::frameDrawn(canvas.renderer(), backend->frameSurface());
         if (player && drawn) {
           for (auto& shot : player->takeShots()) {
             auto file = shot.is_absolute() ? shot : shotDir / shot;

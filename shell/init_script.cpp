@@ -1,49 +1,18 @@
 #include "shell/init_script.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "keys/screen_names.h"
 #include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/services.h"
 #include "platform/core/world.h"
 #include "platform/device/device_info.h"
 #include "platform/media/permissions.h"
 #include "platform/store/player_prefs.h"
+#include "shell/round_video_file.h"
 
 namespace frente {
 
 using engine::PlayerPrefs;
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// Only a video of ours, in the data folder, is ever deleted: the stored path is not trusted to
-// point anywhere else.
-void deleteLeftoverVideo(const std::string& stored) {
-  if (stored == "0" || stored.empty()) return;
-  fs::path file(stored);
-  std::error_code folderError, ec;
-  fs::path folder =
-      fs::weakly_canonical(engine::services().device->persistentDataPath, folderError);
-  fs::path target = fs::weakly_canonical(file, ec);
-  auto rel = target.lexically_relative(folder);
-  if (folderError || ec || rel.empty() || rel == "." || *rel.begin() == "..") {
-    engine::Log::write("Error deleting " + stored + ": not a video of this game");
-    return;
-  }
-  if (!fs::exists(file.parent_path(), ec)) {
-    engine::Log::write("Error deleting Could not find a part of the path '" + stored + "'.");
-    return;
-  }
-  fs::remove(file, ec);
-  if (ec) engine::Log::write("Error deleting " + ec.message());
-}
-
-}  // namespace
 
 int initScript::qualityClass(int graphicsMB, int cores, int mhz, int systemMB) {
   if (graphicsMB < 1024) return 360;
@@ -77,7 +46,7 @@ void initScript::Start() {
   if (keys::borrar.get() == 1) {
     keys::borrar.set(0);
     PlayerPrefs::Save();
-    deleteLeftoverVideo(keys::borrarRuta.get());
+    deleteRoundVideo(keys::borrarRuta.get());
   }
 
   gameObject().world().LoadScene(screens::Splash);

@@ -23,6 +23,8 @@ class Backend {
   // PNG of what the last frame showed.
   virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
   virtual bool headless() const = 0;
+  // The frame in memory, when frames are drawn into memory (headless); else null.
+  virtual SDL_Surface* frameSurface() { return nullptr; }
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class HeadlessBackend : public Backend {
   void present() override {}
   bool saveScreenshot(const std::filesystem::path& file) override;
   bool headless() const override { return true; }
+  SDL_Surface* frameSurface() override { return surface_; }
   SDL_Surface* surface() const { return surface_; }
 
  private:

@@ -8,6 +8,8 @@
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/media/main_view.h"
+#include "platform/media/media_clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/web/web_engine.h"
@@ -25,6 +27,7 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   device_.persistentDataPath = data_.path();
   services_.device.bind(&device_);
   backend_ = std::make_unique<engine::HeadlessBackend>(width, height, 60);
+  engine::MediaClock::followFrameSteps();
   canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
   canvas_->resize(width, height);
   engine::WebEngineSettings web;
@@ -59,10 +62,13 @@ void GameFixture::load(const std::string& screen) {
 
 bool GameFixture::frame(double dt) {
   engine::Time::beginFrame(dt);
+  engine::MediaClock::advance(dt);
   web_->pump();
   world_->update();
   web_->settle();
-  return engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
+  bool drawn = engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
+  if (drawn) engine::MainView::frameDrawn(canvas_->renderer(), backend_->frameSurface());
+  return drawn;
 }
 
 void GameFixture::runFor(double seconds, double dt) {

@@ -1,0 +1,94 @@
+#include "platform/media/mp4_recorder.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "platform/core/services.h"
+#include "platform/device/device_info.h"
+#include "platform/media/recorder_pipeline.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::system_clock;
+
+// "recording_yyyy_MM_dd_HH_mm_ss_fff.mp4" in local time; a later millisecond if that name is
+// taken, so two films never share a file.
+fs::path recordingFile(const fs::path& folder) {
+  auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(system_clock::now());
+  for (;; now += std::chrono::milliseconds(1)) {
+    std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    int ms = static_cast<int>(now.time_since_epoch().count() % 1000);
+    char name[64];
+    std::snprintf(name, sizeof name, "recording_%04d_%02d_%02d_%02d_%02d_%02d_%03d.mp4",
+                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                  local.tm_min, local.tm_sec, ms);
+    std::error_code ec;
+    if (!fs::exists(folder / name, ec)) return folder / name;
+  }
+}
+
+}  // namespace
+
+FinishedRecording::FinishedRecording(std::shared_ptr<RecorderPipeline> pipeline)
+    : pipeline_(std::move(pipeline)) {}
+
+bool FinishedRecording::isDone() const {
+  return pipeline_->done();
+}
+
+std::optional<fs::path> FinishedRecording::takePath() const {
+  return pipeline_->claimFile();
+}
+
+MP4Recorder::MP4Recorder(int width, int height, float frameRate, int sampleRate, int channelCount,
+                         int bitRate, int keyFrameInterval, fs::path folder)
+    : width_(width), height_(height), frameRate_(frameRate > 0 ? frameRate : 30) {
+  if (folder.empty()) folder = services().device->persistentDataPath;
+  file_ = recordingFile(folder);
+  RecordingFormat format{width,        height,  frameRate_,      sampleRate,
+                         channelCount, bitRate, keyFrameInterval};
+  pipeline_ = std::make_shared<RecorderPipeline>(format, file_);
+}
+
+MP4Recorder::~MP4Recorder() = default;
+
+void MP4Recorder::CommitFrame(int sourceWidth, int sourceHeight, const PixelReader& read,
+                              double timestamp) {
+  pipeline_->reportFailure();
+  if (finishing_ || sourceWidth <= 0 || sourceHeight <= 0) return;
+  auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_));
+  if (slot <= lastSlot_) return;
+  lastSlot_ = slot;
+  auto frame = pipeline_->takeFreeBuffer(sourceWidth, sourceHeight);
+  if (!frame) return;
+  frame->slot = slot;
+  if (read(frame->pixels.data(), frame->pitch))
+    pipeline_->queue(std::move(frame));
+  else
+    pipeline_->giveBack(std::move(frame));
+}
+
+void MP4Recorder::CommitSamples(const float* samples, int frames, double timestamp) {
+  pipeline_->queueSamples(samples, frames, timestamp);
+}
+
+FinishedRecording MP4Recorder::FinishWriting() {
+  finishing_ = true;
+  pipeline_->finish();
+  return FinishedRecording(pipeline_);
+}
+
+RecorderStats MP4Recorder::stats() const {
+  return pipeline_->stats();
+}
+
+int MP4Recorder::framesWaiting() const {
+  return pipeline_->framesWaiting();
+}
+
+}  // namespace engine

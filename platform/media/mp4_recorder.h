@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class RecorderPipeline;
+
+// How a recorder came to its end, read on the main thread once isDone(); the routine that
+// finishes a recording awaits it.
+class FinishedRecording {
+ public:
+  explicit FinishedRecording(std::shared_ptr<RecorderPipeline> pipeline);
+  bool isDone() const;
+  // The finished file; empty when writing failed (the recorder has logged why and deleted what
+  // it had written). Taking it hands the file over: the recorder no longer deletes it.
+  std::optional<std::filesystem::path> takePath() const;
+
+ private:
+  std::shared_ptr<RecorderPipeline> pipeline_;
+};
+
+struct RecorderStats {
+  int64_t framesCommitted = 0;  // one per 1/30 s slot the caller offered
+  int64_t framesDropped = 0;    // offered while every frame buffer was still waiting
+  int64_t framesEncoded = 0;
+};
+
+// Writes an MP4 file: H.264 (libx264, yuv420p) and AAC, muxed by libavformat. The file is named
+// "recording_" + local date and time of creation ("yyyy_MM_dd_HH_mm_ss_fff") + ".mp4" in the
+// data folder. Frames are copied on the caller's thread into a few reused buffers and scaled
+// (libswscale) and encoded on the recorder's own thread; a frame that finds no free buffer is
+// dropped rather than waited for. A recorder destroyed before its file was handed over stops
+// and deletes the file.
+class MP4Recorder {
+ public:
+  // `folder`: where the file goes; empty means the data folder.
+  MP4Recorder(int width, int height, float frameRate, int sampleRate, int channelCount, int bitRate,
+              int keyFrameInterval, std::filesystem::path folder = {});
+  ~MP4Recorder();
+  MP4Recorder(const MP4Recorder&) = delete;
+  MP4Recorder& operator=(const MP4Recorder&) = delete;
+
+  int frameWidth() const { return width_; }
+  int frameHeight() const { return height_; }
+  float frameRate() const { return frameRate_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  // Reads a picture into `destination` (ARGB8888 rows, `pitch` bytes apart); false if it could
+  // not.
+  using PixelReader = std::function<bool(uint8_t* destination, int pitch)>;
+  // Main thread. Offers a sourceWidth x sourceHeight picture for the frame at `timestamp`
+  // seconds; it is read at once only when it opens a new frame slot and a buffer is free.
+  void CommitFrame(int sourceWidth, int sourceHeight, const PixelReader& read, double timestamp);
+  // Any thread. Interleaved float samples, `frames` per channel, captured up to `timestamp`.
+  void CommitSamples(const float* samples, int frames, double timestamp);
+  // Ends the recording: no more frames or samples are taken, and the recorder's thread
+  // finishes the file.
+  FinishedRecording FinishWriting();
+
+  RecorderStats stats() const;
+  // Frames read but not yet encoded.
+  int framesWaiting() const;
+
+ private:
+  int width_, height_;
+  float frameRate_;
+  std::filesystem::path file_;
+  int64_t lastSlot_ = -1;
+  bool finishing_ = false;
+  std::shared_ptr<RecorderPipeline> pipeline_;
+};
+
+// The x264 preset and settings the recorder encodes with.
+extern const char* const kRecorderPreset;
+extern const char* const kRecorderX264Params;
+
+}  // namespace engine

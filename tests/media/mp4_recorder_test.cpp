@@ -1,0 +1,172 @@
+#include "platform/media/mp4_recorder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <regex>
+#include <thread>
+#include <vector>
+
+#include "tests/media/probe_file.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using engine::MP4Recorder;
+using frente_test::probeFile;
+
+constexpr int kSourceWidth = 96, kSourceHeight = 64;
+
+// A picture whose brightness follows the frame number, so the film shows motion.
+void drawFrame(uint8_t* pixels, int pitch, int frame) {
+  for (int y = 0; y < kSourceHeight; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(pixels + y * pitch);
+    for (int x = 0; x < kSourceWidth; ++x) {
+      uint32_t v = static_cast<uint32_t>((x + y + frame * 4) % 256);
+      row[x] = 0xff000000u | v << 16 | v << 8 | v;
+    }
+  }
+}
+
+std::optional<std::filesystem::path> waitForFile(MP4Recorder& recorder) {
+  engine::FinishedRecording finished = recorder.FinishWriting();
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!finished.isDone() && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return finished.takePath();
+}
+
+// `seconds` of frames at 60 a second, offered as a game's frame loop offers them, with sound
+// buffers of 1024 samples alongside. Waits a little when the recorder's buffers are all busy,
+// since this test is not about dropping.
+void film(MP4Recorder& recorder, double seconds, int sampleRate = 44100, int channels = 2) {
+  std::vector<float> sound(1024 * channels, 0.1f);
+  double soundTime = 0;
+  for (int i = 0; i * (1.0 / 60) < seconds; ++i) {
+    double t = i / 60.0;
+    while (recorder.framesWaiting() >= 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    recorder.CommitFrame(
+        kSourceWidth, kSourceHeight,
+        [i](uint8_t* pixels, int pitch) {
+          drawFrame(pixels, pitch, i);
+          return true;
+        },
+        t);
+    while (soundTime + 1024.0 / sampleRate <= t) {
+      soundTime += 1024.0 / sampleRate;
+      recorder.CommitSamples(sound.data(), 1024, soundTime);
+    }
+  }
+}
+
+TEST(MP4Recorder, WritesH264AndAacAtTheFrameSizeWithAKeyFrameEveryThreeSeconds) {
+  frente_test::TempFolder folder;
+  MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, folder.path());
+  EXPECT_TRUE(std::regex_match(recorder.file().filename().string(),
+                               std::regex(R"(recording_\d{4}(_\d\d){5}_\d{3}\.mp4)")));
+  film(recorder, 7);
+  auto path = waitForFile(recorder);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, recorder.file());
+  auto probed = probeFile(*path);
+  ASSERT_TRUE(probed.opened);
+  EXPECT_EQ(probed.videoCodec, "h264");
+  EXPECT_EQ(probed.pixelFormat, "yuv420p");
+  EXPECT_EQ(probed.width, 64);
+  EXPECT_EQ(probed.height, 48);
+  EXPECT_EQ(probed.audioCodec, "aac");
+  EXPECT_EQ(probed.sampleRate, 44100);
+  EXPECT_EQ(probed.channels, 2);
+  EXPECT_EQ(probed.frameTimes.size(), 210u);  // 30 a second of the 60 offered
+  EXPECT_NEAR(probed.seconds, 7.0, 0.05);
+  EXPECT_NEAR(probed.audioSeconds, 7.0, 0.1);
+  ASSERT_EQ(probed.keyFrameTimes.size(), 3u);
+  EXPECT_NEAR(probed.keyFrameTimes[1], 3.0, 0.01);
+  EXPECT_NEAR(probed.keyFrameTimes[2], 6.0, 0.01);
+  EXPECT_EQ(recorder.stats().framesDropped, 0);
+  EXPECT_EQ(recorder.stats().framesEncoded, 210);
+}
+
+// Without a microphone the film still gets a sound track, of silence, as long as the picture.
+TEST(MP4Recorder, SoundThatNeverCameIsSilenceAsLongAsThePicture) {
+  frente_test::TempFolder folder;
+  MP4Recorder recorder(64, 48, 30, 48000, 2, 5909760, 3, folder.path());
+  for (int i = 0; i < 60; ++i)
+    recorder.CommitFrame(
+        kSourceWidth, kSourceHeight,
+        [i](uint8_t* p, int pitch) {
+          drawFrame(p, pitch, i);
+          return true;
+        },
+        i / 30.0);
+  auto path = waitForFile(recorder);
+  ASSERT_TRUE(path);
+  auto probed = probeFile(*path);
+  EXPECT_EQ(probed.sampleRate, 48000);
+  EXPECT_NEAR(probed.audioSeconds, probed.seconds, 0.05);
+}
+
+TEST(MP4Recorder, AFolderThatCannotBeWrittenFailsWithOneLogLineAndNoFile) {
+  frente_test::TempFolder folder;
+  frente_test::LogCapture log;
+  auto missing = folder.path() / "gone";
+  MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, missing);
+  film(recorder, 0.5);
+  EXPECT_FALSE(waitForFile(recorder));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("Recording failed"), std::string::npos) << log.lines()[0];
+  EXPECT_FALSE(std::filesystem::exists(recorder.file()));
+}
+
+// A disk that fills up while filming: the file size limit makes the writes fail as a full
+// disk would.
+TEST(MP4Recorder, ADiskThatFillsUpLeavesNoHalfWrittenFile) {
+  frente_test::TempFolder folder;
+  frente_test::LogCapture log;
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 16 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::optional<std::filesystem::path> path;
+  std::filesystem::path file;
+  {
+    MP4Recorder recorder(320, 240, 30, 44100, 2, 5909760, 3, folder.path());
+    file = recorder.file();
+    film(recorder, 3);
+    path = waitForFile(recorder);
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(path);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(MP4Recorder, ARecorderGoneBeforeItsFileWasTakenDeletesIt) {
+  frente_test::TempFolder folder;
+  std::filesystem::path unfinished, unclaimed;
+  {
+    MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, folder.path());
+    unfinished = recorder.file();
+    film(recorder, 1);
+  }
+  {
+    MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, folder.path());
+    unclaimed = recorder.file();
+    film(recorder, 1);
+    engine::FinishedRecording finished = recorder.FinishWriting();
+    while (!finished.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(std::filesystem::exists(unclaimed));
+  }
+  EXPECT_FALSE(std::filesystem::exists(unfinished));
+  EXPECT_FALSE(std::filesystem::exists(unclaimed));
+}
+
+}  // namespace
