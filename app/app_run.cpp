@@ -34,6 +34,9 @@
 #include "platform/media/share_sheet.h"
 #include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
+#include "platform/media/recorders.h"
+#include "platform/media/system_cameras.h"
+#include "platform/media/system_microphones.h"
 #include "platform/net/http_client.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
@@ -220,6 +223,13 @@ int AppRun::run() {
           [launch] { return launch + static_cast<int64_t>(Time::unscaledTime()); });
       MediaClock::followFrameSteps();
     }
+    // Cameras and microphone of this machine, or made in software (headless, --device).
+    SystemCameras cameras(device_.media, backend->headless());
+    services.cameras.bind(&cameras);
+    SystemMicrophones microphones(device_.media, backend->headless());
+    services.microphones.bind(&microphones);
+    Mp4Recorders recorders;
+    services.recorders.bind(&recorders);
 
     Canvas canvas(backend->renderer(), kReferenceSize);
     canvas.resize(out.x, out.y);

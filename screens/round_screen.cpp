@@ -3,9 +3,13 @@
 #include "game/score_list_object.h"
 #include "keys/stored_settings.h"
 #include "platform/core/world.h"
+#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/raw_image.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
+#include "video/mobile_cam.h"
+#include "video/replay_cam.h"
 
 namespace frente {
 
@@ -75,10 +79,21 @@ void buildResults(GameObject& root, NameGenerator& round) {
   place(back.gameObject(), kBottom, {135, 50}, {150, 80});
 }
 
-void buildRoundPanel(GameObject& root, NameGenerator& round) {
+// The players, seen by the front camera, fill the screen behind the word signs.
+void buildCameraBackground(GameObject& score, MobileCam& camera) {
+  GameObject& picture = fill(score.createChild("CameraBackground"));
+  camera.background = &picture.AddComponent<engine::RawImage>();
+  camera.background->raycastTarget = false;
+  camera.fit = &picture.AddComponent<engine::AspectRatioFitter>();
+  camera.fit->aspectMode = engine::AspectRatioFitter::Mode::EnvelopeParent;
+  camera.frontFacing = true;
+}
+
+void buildRoundPanel(GameObject& root, NameGenerator& round, MobileCam& camera) {
   GameObject& score = fill(root.createChild("panelScore"));
   plate(score, look::kBackground);
   round.panelScore = &score;
+  buildCameraBackground(score, camera);
 
   GameObject& timer = place(score.createChild("Timer"), kTop, {0, -40}, {200, 110});
   panel(timer, look::kPanelDark);
@@ -129,8 +144,10 @@ void buildRoundScreen(engine::World& world) {
   GameObject& root = fill(world.CreateObject("Round"));
   auto& round = root.AddComponent<NameGenerator>();
   root.AddComponent<GestosJuego>();
+  auto& camera = root.AddComponent<MobileCam>();
+  root.AddComponent<ReplayCam>();
   buildResults(root, round);
-  buildRoundPanel(root, round);
+  buildRoundPanel(root, round, camera);
   buildCountdown(root, round);
 }
 

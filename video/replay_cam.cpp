@@ -1,14 +1,29 @@
 #include "video/replay_cam.h"
 
+#include "keys/stored_settings.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/services.h"
+#include "platform/device/device_info.h"
+#include "platform/media/microphones.h"
+#include "platform/media/recorders.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
-#include "keys/stored_settings.h"
 #include "shell/round_video_file.h"
 
 namespace frente {
 
+using engine::Log;
 using engine::PlayerPrefs;
+
+namespace {
+
+constexpr float kFrameRate = 30.0f;
+constexpr int kBitRate = 5909760;  // 960 x 540 x 11.4
+constexpr int kKeyFrameInterval = 3;
+constexpr float kPreCountdownSeconds = 5.0f;
+
+}  // namespace
 
 ReplayCam::FrameSize ReplayCam::frameSizeFor(int screenWidth, int screenHeight, int landscape,
                                              int quality) {
@@ -26,6 +41,92 @@ ReplayCam::FrameSize ReplayCam::frameSizeFor(int screenWidth, int screenHeight, 
   if (width % 2) --width;
   if (height % 2) --height;
   return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void ReplayCam::Start() {
+  const engine::DeviceInfo& device = *engine::services().device;
+  FrameSize size =
+      frameSizeFor(device.screenWidth, device.screenHeight, PlayerPrefs::GetInt(keys::Landscape, 0),
+                   PlayerPrefs::GetInt(keys::CalidadMaxima, 360));
+  videoWidth = size.width;
+  videoHeight = size.height;
+  if (PlayerPrefs::GetInt(keys::RecordVideo, 1) != 1) return;
+
+  auto microphones = engine::services().microphones->devices();
+  audioDevice = microphones.empty() ? nullptr : microphones.front();
+  StartRecording();
+  StartCoroutine(
+      StopIn(static_cast<float>(PlayerPrefs::GetInt(keys::Tiempo, 30)) + kPreCountdownSeconds));
+  // The film of an earlier round (play again) can no longer be reached from the game: it goes
+  // now rather than lingering unmarked.
+  deleteMarkedVideo();
+  PlayerPrefs::SetInt(keys::borrar, 0);
+  PlayerPrefs::SetString(keys::borrarRuta, "0");
+  PlayerPrefs::Save();
+}
+
+void ReplayCam::StartRecording() {
+  recordingClock = std::make_unique<engine::RealtimeClock>();
+  int sampleRate = audioDevice ? audioDevice->sampleRate() : engine::kAudioOutputSampleRate;
+  int channels = audioDevice ? audioDevice->channelCount() : 2;
+  videoRecorder = engine::services().recorders->create(
+      videoWidth, videoHeight, kFrameRate, sampleRate, channels, kBitRate, kKeyFrameInterval);
+  if (!videoRecorder) {
+    Log::write("This device cannot record: the round is not filmed");
+    return;
+  }
+  if (audioDevice) {
+    // The device's own timestamps are ignored: sound and picture share the recording clock.
+    engine::MP4Recorder* recorder = videoRecorder.get();
+    const engine::RealtimeClock* clock = recordingClock.get();
+    audioDevice->StartRunning([recorder, clock](const float* samples, int frames) {
+      recorder->CommitSamples(samples, frames, clock->timestamp());
+    });
+  }
+  cameraInput = std::make_unique<engine::CameraInput>(*videoRecorder, *recordingClock);
+}
+
+engine::Routine ReplayCam::StopIn(float waitTime) {
+  co_await engine::seconds(waitTime);
+  StopRecordingAsync();
+}
+
+void ReplayCam::stopInputs() {
+  if (audioDevice && audioDevice->isRunning()) audioDevice->StopRunning();
+  cameraInput.reset();
+}
+
+engine::Task ReplayCam::StopRecordingAsync() {
+  engine::Task done;
+  if (audioDevice && audioDevice->isRunning()) audioDevice->StopRunning();
+  Log::write("audioInput dispose");
+  cameraInput.reset();
+  Log::write("cameraInput dispose");
+  if (!videoRecorder) {
+    done.complete();
+    return done;
+  }
+  StartCoroutine(finish(videoRecorder->FinishWriting(), done));
+  return done;
+}
+
+// Resumed by the frame loop, on the main thread, once the recorder's thread has closed the file.
+engine::Routine ReplayCam::finish(engine::FinishedRecording finished, engine::Task done) {
+  co_await finished;
+  if (auto path = finished.takePath()) {
+    completeRecording(path->string());
+    Log::write("videoRecorder dispose");
+  }
+  videoRecorder.reset();
+  done.complete();
+}
+
+void ReplayCam::OnDestroy() {
+  if (!videoRecorder) return;
+  // Left before the film was finished: nothing half-written stays, and the microphone stops.
+  stopInputs();
+  videoRecorder.reset();
+  Log::write("Round left while filming: the unfinished video is deleted");
 }
 
 void ReplayCam::completeRecording(const std::string& path) {

@@ -33,6 +33,9 @@ class Services {
   Slot<class ShareSheet> shareSheet;      // platform/media/share_sheet.h
   Slot<class Sounds> sounds;              // platform/media/sounds.h
   Slot<class WebEngine> web;              // platform/web/web_engine.h
+  Slot<class Cameras> cameras;            // platform/media/cameras.h
+  Slot<class Microphones> microphones;    // platform/media/microphones.h
+  Slot<class Recorders> recorders;        // platform/media/recorders.h
 
   // The scene tree of the run, set by the World while it exists; null before and after.
   World* world = nullptr;

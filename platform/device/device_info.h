@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/media_device_settings.h"
+
 namespace engine {
 
 // What the game knows about the device it runs on, as services().device: read at launch (with
@@ -27,6 +29,7 @@ struct DeviceInfo {
   std::string localeCountry = "US";
   // A fixed device id ("android_id"); none: the one made for this installation.
   std::optional<std::string> androidId;
+  MediaDeviceSettings media;  // cameras and microphone
 
   // The device of a run that was told nothing: every value at its default.
   static const DeviceInfo& none();
@@ -47,7 +50,7 @@ std::filesystem::path desktopDataFolder(const char* xdgDataHome, const char* hom
 // Applies one `--device KEY=VALUE` of the command line. Keys: language (a language name or
 // code), screen (WxH), gpu_mb, cores, mhz, ram_mb, country (two letters), display_language,
 // gallery (a folder), locale (a POSIX locale name: sets every value the locale environment
-// sets) and android_id.
+// sets), android_id, and the camera and microphone keys (platform/device/media_device_override.h).
 // Gives the error message, naming the key, when the text can't be applied; `info` is then
 // unchanged.
 std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_view keyValue);

@@ -5,6 +5,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/language_names.h"
 #include "platform/device/locale_parsing.h"
+#include "platform/device/media_device_override.h"
 
 namespace engine {
 namespace {
@@ -95,8 +96,7 @@ std::optional<std::string> setCountry(DeviceInfo& info, std::string_view code) {
 
 // A locale name as the environment gives one: "es_ES", "ca_ES.UTF-8@valencia".
 std::optional<std::string> setLocale(DeviceInfo& info, std::string_view name) {
-  if (name.empty() || name.size() > kLongestText ||
-      !std::ranges::all_of(name, [](unsigned char c) {
+  if (name.empty() || name.size() > kLongestText || !std::ranges::all_of(name, [](unsigned char c) {
         return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.' || c == '@';
       })) {
     return problem("locale", name, "a locale name such as es_ES");
@@ -134,6 +134,7 @@ std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_vie
   }
   if (key == "locale") return setLocale(info, value);
   if (key == "android_id") return setAndroidId(info, value);
+  if (auto media = applyMediaDeviceOverride(info.media, key, value)) return *media;
   if (key == "display_language") {
     info.displayLanguage = value;
     return std::nullopt;
@@ -147,7 +148,8 @@ std::optional<std::string> applyDeviceOverride(DeviceInfo& info, std::string_vie
     info.*number.field = *parsed;
     return std::nullopt;
   }
-  return "--device: unknown key " + quoted(key) + " (known keys: " + std::string(kKnownKeys) + ")";
+  return "--device: unknown key " + quoted(key) + " (known keys: " + std::string(kKnownKeys) +
+         ", " + std::string(kMediaDeviceKeys) + ")";
 }
 
 }  // namespace engine

@@ -61,7 +61,9 @@ void MP4Recorder::CommitFrame(int sourceWidth, int sourceHeight, const PixelRead
                               double timestamp) {
   pipeline_->reportFailure();
   if (finishing_ || sourceWidth <= 0 || sourceHeight <= 0) return;
-  auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_));
+  // A hair of slack, so a clock that sums frame steps of exactly one slot never lands a
+  // rounding error short of the next slot.
+  auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_ + 1e-6));
   if (slot <= lastSlot_) return;
   lastSlot_ = slot;
   auto frame = pipeline_->takeFreeBuffer(sourceWidth, sourceHeight);

@@ -14,6 +14,7 @@ extern "C" {
 #include <cmath>
 #include <vector>
 
+#include "platform/media/av_error.h"
 #include "platform/media/libav_log.h"
 
 namespace engine {
@@ -30,14 +31,8 @@ constexpr int kAudioBitRate = 128000;
 // Sound that stops for longer than this is filled with silence, so it stays in step.
 constexpr double kAudioGapSeconds = 0.25;
 
-std::string avError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
-
 std::string failed(const char* what, int code) {
-  return std::string(what) + ": " + avError(code);
+  return std::string(what) + ": " + avErrorText(code);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/ui/raw_image.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -9,42 +12,135 @@ void applyColor(SDL_Texture* texture, Color c) {
   SDL_SetTextureAlphaMod(texture, colourByte(c.a));
 }
 
+// Clockwise quarter turns for a rotation in degrees (counter-clockwise positive), or -1 when
+// the angle is not a whole number of quarters.
+int quarterTurns(float degrees) {
+  float quarters = -degrees / 90.f;
+  float whole = std::round(quarters);
+  if (std::fabs(quarters - whole) > 1e-3f) return -1;
+  return ((static_cast<int>(whole) % 4) + 4) % 4;
+}
+
 }  // namespace
 
 RawImage::~RawImage() {
-  if (texture_) SDL_DestroyTexture(texture_);
+  if (sdlTexture_) SDL_DestroyTexture(sdlTexture_);
 }
 
 void RawImage::setPixels(int width, int height, const std::vector<uint32_t>& argb) {
   if (width <= 0 || height <= 0 || argb.size() != static_cast<size_t>(width) * height) return;
-  pixels_ = argb;
-  if (width != width_ || height != height_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
+  store(argb.data(), width, height);
+}
+
+void RawImage::store(const uint32_t* argb, int width, int height) {
+  pixels_.assign(argb, argb + static_cast<size_t>(width) * height);
   width_ = width;
   height_ = height;
   dirty_ = true;
 }
 
+void RawImage::arrange(int quarters, bool flip) {
+  shownQuarters_ = quarters;
+  shownFlip_ = flip;
+  bool sideways = quarters % 2 == 1;
+  shownWidth_ = sideways ? height_ : width_;
+  shownHeight_ = sideways ? width_ : height_;
+  if (quarters == 0 && !flip) return;  // drawn straight from pixels_
+  shown_.resize(pixels_.size());
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = &pixels_[static_cast<size_t>(flip ? height_ - 1 - y : y) * width_];
+    for (int x = 0; x < width_; ++x) {
+      int tx = x, ty = y;  // where (x, y) lands after the clockwise turns
+      switch (quarters) {
+        case 1:
+          tx = height_ - 1 - y;
+          ty = x;
+          break;
+        case 2:
+          tx = width_ - 1 - x;
+          ty = height_ - 1 - y;
+          break;
+        case 3:
+          tx = y;
+          ty = width_ - 1 - x;
+          break;
+        default:
+          break;
+      }
+      shown_[static_cast<size_t>(ty) * shownWidth_ + tx] = row[x];
+    }
+  }
+}
+
 void RawImage::draw(Canvas& canvas, const Rect& rect) {
+  if (texture)
+    texture->readIfNewer(serial_,
+                         [this](const uint32_t* argb, int w, int h) { store(argb, w, h); });
   if (pixels_.empty()) return;
-  if (texture_ && owner_ != canvas.renderer()) texture_ = nullptr;  // renderer of an ended run
-  if (!texture_) {
-    texture_ = SDL_CreateTexture(canvas.renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                 SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    owner_ = canvas.renderer();
+  const RectTransform& rt = rectTransform();
+  bool flip = rt.localScale.y < 0;
+  int quarters = quarterTurns(rt.localRotation);
+  int arranged = std::max(quarters, 0);
+  if (dirty_ || arranged != shownQuarters_ || flip != shownFlip_) {
+    arrange(arranged, quarters >= 0 && flip);
     dirty_ = true;
   }
-  if (!texture_) return;
+
+  SDL_Renderer* r = canvas.renderer();
+  if (sdlTexture_ &&
+      (owner_ != r || textureWidth_ != shownWidth_ || textureHeight_ != shownHeight_)) {
+    if (owner_ == r) SDL_DestroyTexture(sdlTexture_);  // else it went with the ended run's renderer
+    sdlTexture_ = nullptr;
+  }
+  if (!sdlTexture_) {
+    sdlTexture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    shownWidth_, shownHeight_);
+    owner_ = r;
+    textureWidth_ = shownWidth_;
+    textureHeight_ = shownHeight_;
+    dirty_ = true;
+  }
+  if (!sdlTexture_) return;
   if (dirty_) {
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), width_ * 4);
+    const auto& source = (shownQuarters_ == 0 && !shownFlip_) ? pixels_ : shown_;
+    SDL_UpdateTexture(sdlTexture_, nullptr, source.data(), shownWidth_ * 4);
     dirty_ = false;
   }
-  applyColor(texture_, finalColor());
+  applyColor(sdlTexture_, finalColor());
+
   SDL_FRect dst = canvas.toPixels(rect);
-  SDL_RenderCopyExF(canvas.renderer(), texture_, nullptr, &dst, rotation, nullptr,
-                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  if (quarters < 0) {  // any other angle: SDL turns it (slowly, in software)
+    SDL_RenderCopyExF(r, sdlTexture_, nullptr, &dst, -rt.localRotation, nullptr,
+                      flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+  if (quarters % 2 == 1) {  // the rectangle turned about its centre
+    float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    std::swap(dst.w, dst.h);
+    dst.x = cx - dst.w / 2;
+    dst.y = cy - dst.h / 2;
+  }
+  // Only the part inside the clip (or the screen) is copied.
+  const SDL_Rect* clip = canvas.clip();
+  float left = clip ? clip->x : 0, top = clip ? clip->y : 0;
+  float right = clip ? clip->x + clip->w : canvas.pixelWidth();
+  float bottom = clip ? clip->y + clip->h : canvas.pixelHeight();
+  left = std::max(left, dst.x);
+  top = std::max(top, dst.y);
+  right = std::min(right, dst.x + dst.w);
+  bottom = std::min(bottom, dst.y + dst.h);
+  if (right <= left || bottom <= top || dst.w <= 0 || dst.h <= 0) return;
+  float sx = shownWidth_ / dst.w, sy = shownHeight_ / dst.h;
+  int x0 = std::clamp(static_cast<int>(std::floor((left - dst.x) * sx)), 0, shownWidth_ - 1);
+  int y0 = std::clamp(static_cast<int>(std::floor((top - dst.y) * sy)), 0, shownHeight_ - 1);
+  int x1 = std::clamp(static_cast<int>(std::ceil((right - dst.x) * sx)), x0 + 1, shownWidth_);
+  int y1 = std::clamp(static_cast<int>(std::ceil((bottom - dst.y) * sy)), y0 + 1, shownHeight_);
+  SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect to{static_cast<int>(std::lround(dst.x + x0 / sx)),
+              static_cast<int>(std::lround(dst.y + y0 / sy)),
+              static_cast<int>(std::lround((x1 - x0) / sx)),
+              static_cast<int>(std::lround((y1 - y0) / sy))};
+  SDL_RenderCopy(r, sdlTexture_, &from, &to);
 }
 
 }  // namespace engine

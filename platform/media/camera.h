@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/texture_source.h"
+
+namespace engine {
+
+// A camera of the device, as the platform lists it.
+struct CameraDevice {
+  std::string name;
+  bool isFrontFacing = false;
+};
+
+// Where a camera's pictures come from: an FFmpeg input (a V4L2 device, or the lavfi test
+// source for a camera made in software) and how the picture is held.
+struct CameraFeed {
+  std::string format;  // libavdevice input format: "video4linux2", "lavfi"
+  std::string url;     // device path or filter graph
+  int requestedWidth = 0, requestedHeight = 0;
+  bool askSize = false;   // pass the requested size to the device
+  int rotation = 0;       // clockwise degrees that bring the picture upright
+  bool mirrored = false;  // the picture arrives upside down
+  bool paced = false;     // release frames on the media clock (a source that does not wait)
+};
+
+// The running picture of one camera, captured on its own thread. Until the first picture
+// arrives its size is the requested one.
+class CameraTexture : public TextureSource {
+ public:
+  CameraTexture(std::string deviceName, CameraFeed feed);
+  ~CameraTexture() override;
+  CameraTexture(const CameraTexture&) = delete;
+  CameraTexture& operator=(const CameraTexture&) = delete;
+
+  const std::string& deviceName() const { return deviceName_; }
+  void Play();
+  void Stop();
+  // Main thread. False once stopped, or after the camera failed (logged once).
+  bool isPlaying();
+  // Main thread (a failure is logged from here too).
+  int width();
+  int height();
+  int videoRotationAngle() const { return feed_.rotation; }
+  bool videoVerticallyMirrored() const { return feed_.mirrored; }
+  // Pictures delivered since Play().
+  uint64_t frameCount();
+
+  void readIfNewer(uint64_t& serial, const Upload& upload) override;
+
+ private:
+  void capture();
+  std::string captureFrames();
+  void publish(std::vector<uint32_t>& picture, int width, int height);
+  void reportFailure();
+
+  std::string deviceName_;
+  CameraFeed feed_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<uint32_t> picture_;
+  int width_, height_;
+  uint64_t serial_ = 0;
+  bool running_ = false;
+  std::string failure_;  // set by the capture thread, logged on the main thread
+  bool failureLogged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/camera.h"
+
+namespace engine {
+
+// The device's cameras, as services().cameras.
+class Cameras {
+ public:
+  virtual ~Cameras() = default;
+  // In the platform's order.
+  virtual std::vector<CameraDevice> devices() = 0;
+  // A stopped camera texture of a listed camera; null when there is no such camera.
+  virtual std::shared_ptr<CameraTexture> open(const std::string& name, int requestedWidth,
+                                              int requestedHeight) = 0;
+
+  // A device without cameras: the list is empty.
+  static Cameras& none();
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/media/mp4_recorder.h"
+
+namespace engine {
+
+// Makes the MP4 recorders of round films, as services().recorders.
+class Recorders {
+ public:
+  virtual ~Recorders() = default;
+  // Null when this device cannot record.
+  virtual std::unique_ptr<MP4Recorder> create(int width, int height, float frameRate,
+                                              int sampleRate, int channelCount, int bitRate,
+                                              int keyFrameInterval) = 0;
+
+  // A device that cannot record.
+  static Recorders& none();
+};
+
+// Recorders writing into the data folder.
+class Mp4Recorders final : public Recorders {
+ public:
+  std::unique_ptr<MP4Recorder> create(int width, int height, float frameRate, int sampleRate,
+                                      int channelCount, int bitRate,
+                                      int keyFrameInterval) override {
+    return std::make_unique<MP4Recorder>(width, height, frameRate, sampleRate, channelCount,
+                                         bitRate, keyFrameInterval);
+  }
+};
+
+}  // namespace engine
