@@ -12,7 +12,7 @@
 namespace frente {
 
 void MobileCam::Start() {
-  grabar = engine::PlayerPrefs::GetInt(keys::RecordVideo, 1);
+  grabar = keys::RecordVideo.get();
   if (grabar != 1) return;
   engine::Cameras& cameras = *engine::services().cameras;
   const engine::DeviceInfo& device = *engine::services().device;

@@ -45,23 +45,21 @@ ReplayCam::FrameSize ReplayCam::frameSizeFor(int screenWidth, int screenHeight, 
 
 void ReplayCam::Start() {
   const engine::DeviceInfo& device = *engine::services().device;
-  FrameSize size =
-      frameSizeFor(device.screenWidth, device.screenHeight, PlayerPrefs::GetInt(keys::Landscape, 0),
-                   PlayerPrefs::GetInt(keys::CalidadMaxima, 360));
+  FrameSize size = frameSizeFor(device.screenWidth, device.screenHeight, keys::Landscape.get(),
+                                keys::CalidadMaxima.get());
   videoWidth = size.width;
   videoHeight = size.height;
-  if (PlayerPrefs::GetInt(keys::RecordVideo, 1) != 1) return;
+  if (keys::RecordVideo.get() != 1) return;
 
   auto microphones = engine::services().microphones->devices();
   audioDevice = microphones.empty() ? nullptr : microphones.front();
   StartRecording();
-  StartCoroutine(
-      StopIn(static_cast<float>(PlayerPrefs::GetInt(keys::Tiempo, 30)) + kPreCountdownSeconds));
+  StartCoroutine(StopIn(static_cast<float>(keys::Tiempo.get()) + kPreCountdownSeconds));
   // The film of an earlier round (play again) can no longer be reached from the game: it goes
   // now rather than lingering unmarked.
   deleteMarkedVideo();
-  PlayerPrefs::SetInt(keys::borrar, 0);
-  PlayerPrefs::SetString(keys::borrarRuta, "0");
+  keys::borrar.set(0);
+  keys::borrarRuta.set("0");
   PlayerPrefs::Save();
 }
 
@@ -130,8 +128,8 @@ void ReplayCam::OnDestroy() {
 }
 
 void ReplayCam::completeRecording(const std::string& path) {
-  PlayerPrefs::SetInt(keys::borrar, 1);
-  PlayerPrefs::SetString(keys::borrarRuta, path);
+  keys::borrar.set(1);
+  keys::borrarRuta.set(path);
   PlayerPrefs::Save();
   ruta = path;
   if (panel) panel->SetActive(true);
@@ -142,10 +140,10 @@ void ReplayCam::completeRecording(const std::string& path) {
 }
 
 void ReplayCam::deleteMarkedVideo() {
-  if (PlayerPrefs::GetInt(keys::borrar, 0) != 1) return;
-  PlayerPrefs::SetInt(keys::borrar, 0);
+  if (keys::borrar.get() != 1) return;
+  keys::borrar.set(0);
   PlayerPrefs::Save();
-  deleteRoundVideo(PlayerPrefs::GetString(keys::borrarRuta, "0"));
+  deleteRoundVideo(keys::borrarRuta.get());
 }
 
 }  // namespace frente
