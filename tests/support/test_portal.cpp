@@ -59,9 +59,19 @@ TestPortal::TestPortal(const std::string& busAddress) {
 }
 
 TestPortal::~TestPortal() {
+  // Quit from inside the loop (an idle source on its context): a quit made before the thread
+  // has entered g_main_loop_run would be forgotten and the join would wait for ever.
   if (loop_) {
-    g_main_loop_quit(loop_);
-    g_main_context_wakeup(context_);
+    GSource* quit = g_idle_source_new();
+    g_source_set_callback(
+        quit,
+        [](gpointer loop) {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        loop_, nullptr);
+    g_source_attach(quit, context_);
+    g_source_unref(quit);
   }
   if (thread_.joinable()) thread_.join();
   if (bus_) {
