@@ -19,14 +19,16 @@ extern "C" {
 
 namespace engine {
 
-const char* const kRecorderPreset = "veryfast";
+// The lightest preset: on a two-core phone it leaves the game its core, and its memory is a
+// fraction of the slower presets'. At 5.9 Mbit/s for a half-screen film the picture stays clean.
+const char* const kRecorderPreset = "ultrafast";
 const char* const kRecorderX264Params = "scenecut=0";
 
 namespace {
 
-// x264 threads: enough to keep up beside the game on a two-core phone or laptop, and a
-// bounded amount of memory however many cores the machine has.
-constexpr int kEncoderThreads = 2;
+// One x264 thread (the recorder's own): it keeps up with 30 frames a second many times over,
+// and the memory does not grow with the machine's cores.
+constexpr int kEncoderThreads = 1;
 constexpr int kAudioBitRate = 128000;
 // Sound that stops for longer than this is filled with silence, so it stays in step.
 constexpr double kAudioGapSeconds = 0.25;

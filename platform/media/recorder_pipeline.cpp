@@ -1,6 +1,6 @@
 #include "platform/media/recorder_pipeline.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/core/log.h"
 #include "platform/media/mp4_writer.h"
@@ -8,9 +8,11 @@
 namespace engine {
 namespace {
 
-// Frames read but not yet encoded, at most. A few absorb the encoder's uneven pace; each holds
-// a whole screen picture.
-constexpr int kFrameBuffers = 4;
+// Frames read but not yet encoded, at most: as many as fit in this many bytes, and at least two
+// (one being encoded, one being read). Each holds a whole screen picture, 10 MB on a 1080x2340
+// phone, so the bytes, not a count, set the depth.
+constexpr size_t kFrameBufferBytes = 24u << 20;
+constexpr int kMinFrameBuffers = 2, kMaxFrameBuffers = 8;
 // Sound waiting for the encoder, at most; older sound is dropped past this.
 constexpr double kAudioQueueSeconds = 4;
 
@@ -42,7 +44,9 @@ std::unique_ptr<RecorderPipeline::RawFrame> RecorderPipeline::takeFreeBuffer(int
   if (!free_.empty()) {
     frame = std::move(free_.back());
     free_.pop_back();
-  } else if (buffersMade_ < kFrameBuffers) {
+  } else if (buffersMade_ <
+             std::clamp(static_cast<int>(kFrameBufferBytes / (width * height * 4ull)),
+                        kMinFrameBuffers, kMaxFrameBuffers)) {
     ++buffersMade_;
     frame = std::make_unique<RawFrame>();
   } else {
@@ -95,9 +99,16 @@ void RecorderPipeline::finish() {
 
 std::optional<std::filesystem::path> RecorderPipeline::claimFile() {
   reportFailure();
-  std::lock_guard lock(mutex_);
-  if (!done_.load() || !failure_.empty()) return std::nullopt;
-  claimed_ = true;
+  std::string line;
+  {
+    std::lock_guard lock(mutex_);
+    if (!done_.load() || !failure_.empty()) return std::nullopt;
+    if (!claimed_)
+      line = "Recording finished: " + std::to_string(stats_.framesEncoded) + " frames, " +
+             std::to_string(stats_.framesDropped) + " dropped";
+    claimed_ = true;
+  }
+  if (!line.empty()) Log::write(line);
   return file_;
 }
 
