@@ -29,12 +29,12 @@
 #include "platform/media/address_openers.h"
 #include "platform/media/clipboards.h"
 #include "platform/media/gallery.h"
-#include "platform/media/mixer_sounds.h"
-#include "platform/media/movie_player.h"
-#include "platform/media/share_sheet.h"
 #include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
+#include "platform/media/mixer_sounds.h"
+#include "platform/media/movie_player.h"
 #include "platform/media/recorders.h"
+#include "platform/media/share_sheet.h"
 #include "platform/media/system_cameras.h"
 #include "platform/media/system_microphones.h"
 #include "platform/net/http_client.h"
@@ -114,7 +114,8 @@ std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device,
     }
   }
   if (!o.scenario) demo = true;
-  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, o.fps);
+  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, o.fps,
+                                           o.realtime);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace frente {
 
 const char* const kUsage =
-    "usage: frente [--headless] [--scenario FILE] [--data DIR] [--config FILE]...\n"
+    "usage: frente [--headless] [--realtime] [--scenario FILE] [--data DIR] [--config FILE]...\n"
     "              [--device KEY=VALUE]... [--seed N] [--fps N] [--log FILE]\n"
     "       frente prefs [--data DIR]\n"
     "       frente words --lang en|es --categories LIST [--data DIR]\n";
@@ -50,6 +50,10 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
     if (!allowed(flag)) return "unknown option '" + flag + "'";
     if (flag == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (flag == "--realtime") {
+      o.headless = o.realtime = true;
       continue;
     }
     if (i + 1 >= args.size()) return flag + " needs a value";

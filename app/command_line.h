@@ -13,6 +13,8 @@ struct Options {
   enum class Command { Play, Prefs, Words, Help };
   Command command = Command::Play;
   bool headless = false;
+  // Headless frames no faster than the clock on the wall, as a window shows them.
+  bool realtime = false;
   std::optional<std::filesystem::path> scenario;
   std::optional<std::filesystem::path> dataDir;
   std::vector<std::string> deviceOverrides;

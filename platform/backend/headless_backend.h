@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/backend/backend.h"
 
 namespace engine {
@@ -9,14 +11,15 @@ namespace engine {
 // scenario player.
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(int width, int height, int fps);
+  // `realtime`: present() keeps to the frame rate on the wall clock, as a window would.
+  HeadlessBackend(int width, int height, int fps, bool realtime = false);
   ~HeadlessBackend() override;
 
   SDL_Renderer* renderer() override { return renderer_; }
   SDL_Point outputSize() override { return {surface_->w, surface_->h}; }
   bool poll(UiInput&, const Canvas&) override { return true; }
   double frameDelta() override { return 1.0 / fps_; }
-  void present() override {}
+  void present() override;
   bool saveScreenshot(const std::filesystem::path& file) override;
   bool headless() const override { return true; }
   SDL_Surface* frameSurface() override { return surface_; }
@@ -26,6 +29,8 @@ class HeadlessBackend : public Backend {
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
   int fps_;
+  bool realtime_;
+  std::chrono::steady_clock::time_point nextFrame_;
 };
 
 // Writes a surface as PNG, creating the folder; false (and a log line) on failure.
