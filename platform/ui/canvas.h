@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/core/rect_transform.h"
 #include "platform/core/resources.h"
+#include "platform/ui/clip_stack.h"
+#include "platform/ui/texture_cache.h"
 
 namespace engine {
 
@@ -30,10 +30,11 @@ Uint8 colourByte(float component);
 // The drawing surface of one frame: an SDL renderer (a window's or a software one) seen
 // through the canvas scaler. Layout works in canvas units of a phone-shaped reference size;
 // the canvas grows the short side so a resized window keeps everything in proportion.
+// Its helpers do one job each: texture_cache.h keeps drawn pictures, sprite_slicing.h stretches
+// and slices sprites, text_layout.h breaks and measures text, clip_stack.h nests clipping.
 class Canvas {
  public:
   Canvas(SDL_Renderer* renderer, Vector2 referenceSize);
-  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -54,10 +55,7 @@ class Canvas {
   SDL_Texture* spriteAt(const Sprite& sprite, int width, int height, Color tint, int border = 0,
                         int borderPixels = 0);
 
-  struct TextImage {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-  };
+  using TextImage = CachedImage;
   // Text in `colour`, laid out in lines no wider than wrapWidth pixels (0: one line), cached.
   TextImage text(Font& font, int pixels, std::string_view text, int wrapWidth, TextAnchor align,
                  Color colour);
@@ -66,27 +64,20 @@ class Canvas {
 
   void pushClip(const Rect& r);
   void popClip();
-  const SDL_Rect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+  const SDL_Rect* clip() const { return clips_.current(); }
 
-  // Frees cached text nobody drew for a while.
+  // Frees cached pictures nobody drew for a while.
   void endFrame();
 
  private:
-  std::vector<std::string> wrap(Font& font, int pixels, std::string_view text, int wrapWidth);
-
   SDL_Renderer* renderer_;
   Vector2 reference_;
   Vector2 size_{};
   float scale_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
-  struct CachedText {
-    TextImage image;
-    uint64_t lastUsed;
-  };
-  std::map<std::string, CachedText, std::less<>> texts_;
-  std::map<std::string, CachedText, std::less<>> scaled_;
-  uint64_t frame_ = 0;
-  std::vector<SDL_Rect> clips_;
+  TextureCache texts_;
+  TextureCache sprites_;
+  ClipStack clips_;
 };
 
 }  // namespace engine
