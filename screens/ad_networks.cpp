@@ -4,9 +4,25 @@
 #include "ads/networks/zel_admob_controller.h"
 #include "ads/networks/zel_facebook_controller.h"
 #include "ads/networks/zel_vantor_ads_controller.h"
+#include "house/zel_nuestra_controller.h"
 #include "platform/core/world.h"
+#include "screens/house_ad_panels.h"
 
 namespace frente {
+
+namespace {
+
+// The maker's own house ads: pages in the real web view, no stand-in library. Their object
+// carries the panels the pages show in.
+AdNetwork casa() {
+  AdNetwork row = adNetwork<ZelNuestraController>("ZelNuestraController", "", std::nullopt, {});
+  row.mount = [](engine::GameObject& object, const AdapterValues&) {
+    montarNuestra(object, AdSettings::current());
+  };
+  return row;
+}
+
+}  // namespace
 
 const std::vector<AdNetwork>& adNetworks() {
   using Admob = ZelAdmobController;
@@ -31,6 +47,7 @@ const std::vector<AdNetwork>& adNetworks() {
       adNetwork<Vantor>(
           "ZelVantorAdsController", "Vantor", engine::sdk::vantor::kNetwork,
           {{"appID", &Vantor::appID, "1234567"}, {"modoTest", &Vantor::modoTest, true}}),
+      casa(),
   };
   return table;
 }

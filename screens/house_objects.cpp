@@ -2,6 +2,7 @@
 #include "house/house_settings.h"
 #include "house/zel_analitica_controller.h"
 #include "house/zel_gdpr_popup.h"
+#include "house/zel_nuestra_controller.h"
 #include "platform/core/world.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -49,6 +50,9 @@ void buildConsentPopup(engine::World& world) {
   GameObject& root = fill(world.CreateObject("ZelGDPRPopup"));
   world.DontDestroyOnLoad(root);
   auto& popup = root.AddComponent<ZelGDPRPopup>();
+  popup.mostrarURL = [](const std::string& url) {
+    if (ZelNuestraController::esta) ZelNuestraController::esta->mostrarURL(url);
+  };
 
   // Child 0: the panel, over everything and taking every touch until an answer is given.
   GameObject& shade = fill(root.createChild("panelGDPR"));

@@ -1,6 +1,7 @@
 #include "ads/publi_controller.h"
 #include "house/gdpr_button.h"
 #include "house/zel_gdpr_popup.h"
+#include "house/zel_nuestra_controller.h"
 #include "keys/screen_names.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
@@ -193,11 +194,12 @@ void buildSplashScreen(engine::World& world) {
   menu.storePage = links.storePage;
   menu.storeLink = links.storeLink();
   menu.privacyPolicy = links.privacyPolicy;
-  // The house-ad controller (ZelNuestraController::esta->mostrarURL) and the consent popup
-  // connect here, each called only while its instance exists; until the house-ad controller
-  // does, the privacy button does nothing.
+  // The house-ad controller and the consent popup, each called only while its instance exists.
   menu.mostrarPopupGDPR = [] {
     if (ZelGDPRPopup::esta) ZelGDPRPopup::esta->mostrarPopupGDPR();
+  };
+  menu.mostrarURL = [](const std::string& url) {
+    if (ZelNuestraController::esta) ZelNuestraController::esta->mostrarURL(url);
   };
 
   auto& gear = pictureButton(root, "settingsPressed", kTopLeft, {22, -22}, {80, 80},

@@ -56,6 +56,17 @@ void GameObject::setParent(GameObject& newParent) {
   }
 }
 
+void GameObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto at = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
+  if (at == siblings.end() || at + 1 == siblings.end()) return;
+  std::unique_ptr<GameObject> self = std::move(*at);
+  siblings.erase(at);
+  siblings.push_back(std::move(self));
+}
+
 GameObject* GameObject::find(std::string_view path) const {
   auto slash = path.find('/');
   std::string_view head = path.substr(0, slash);

@@ -38,6 +38,8 @@ class GameObject {
   GameObject& createChild(std::string name);
   // Moves this object under another parent (keeps its rectangle values).
   void setParent(GameObject& newParent);
+  // Moves this object to the end of its parent's children: drawn over its siblings.
+  void SetAsLastSibling();
   // A descendant by name path ("panel/button"), or nullptr.
   GameObject* find(std::string_view path) const;
   // The first active descendant (depth first, this object included) with that name.

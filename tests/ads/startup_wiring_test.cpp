@@ -43,11 +43,11 @@ TEST(StartupWiring, TheControllerAndAdaptersServeTheGameScreens) {
       [&] { return game.log().count("aaa: Inter Admob-> HandleAdLoaded event received") > 0; }));
   EXPECT_EQ(game.world().activeScene(), "0_Splash");
   for (const char* name : {"PubliController", "ZelAdmobController", "ZelFacebookController",
-                           "ZelVantorAdsController"}) {
+                           "ZelVantorAdsController", "ZelNuestraController"}) {
     EXPECT_TRUE(game.world().persistentRoot().find(name)) << name;
   }
   ASSERT_TRUE(frente::PubliController::publiController);
-  EXPECT_EQ(frente::PubliController::manejadoresRedes->size(), 3u);
+  EXPECT_EQ(frente::PubliController::manejadoresRedes->size(), 4u);
 
   game.load("Categorias");
   ASSERT_TRUE(framesUntil([&] { return shown("interstitialAdmob") && shown("bannerAdmob"); }));

@@ -1,6 +1,7 @@
 #include "routes.h"
 
 #include "analytics_routes.h"
+#include "campaign_routes.h"
 
 #include <fstream>
 #include <optional>
@@ -47,6 +48,10 @@ std::vector<Route> makeRoutes(const ServerOptions& options, RequestLog& log, Eve
       {"/get_app_cliente", appConfig(options.appConfigFile, log)},
   };
   for (Route& route : analyticsRoutes(store, log)) routes.push_back(std::move(route));
+  if (!options.campaignsFile.empty()) {
+    for (Route& route : campaignRoutes(options.campaignsFile, log))
+      routes.push_back(std::move(route));
+  }
   return routes;
 }
 

@@ -9,12 +9,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: frente-maker-server --port N --app-config FILE [--log FILE] [--db FILE]\n"
-    "                           [--pages DIR]\n"
+    "                           [--pages DIR] [--campaigns FILE]\n"
     "  --port N           port on 127.0.0.1; 0 picks a free one\n"
     "  --app-config FILE  configuration document served at /get_app_cliente\n"
     "  --log FILE         request log (default: stderr)\n"
     "  --db FILE          SQLite file for installs and page events (default: in memory)\n"
-    "  --pages DIR        web pages served under / (house ads, policy pages)\n";
+    "  --pages DIR        web pages served under / (house ads, policy pages)\n"
+    "  --campaigns FILE   house-ad campaigns served at /get_campanas_cliente\n";
 
 std::optional<ServerOptions> fail(const std::string& reason) {
   std::cerr << "frente-maker-server: " << reason << "\n" << kUsage;
@@ -46,6 +47,8 @@ std::optional<ServerOptions> parseOptions(int argc, char** argv) {
       havePort = true;
     } else if (name == "--app-config") {
       options.appConfigFile = value;
+    } else if (name == "--campaigns") {
+      options.campaignsFile = value;
     } else if (name == "--log") {
       options.logFile = value;
     } else if (name == "--db") {

@@ -11,6 +11,7 @@ struct ServerOptions {
   std::string logFile;              // empty: stderr
   std::string dbFile = ":memory:";  // installs and page events
   std::string pagesDir;             // served as static files under "/"; empty: none
+  std::string campaignsFile;        // house-ad campaigns; empty: none
 };
 
 // Reads the command line; on a mistake writes the reason and the usage to stderr and gives none.
