@@ -3,6 +3,7 @@
 #include "platform/core/resources.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
+#include "shell/menu_settings.h"
 #include "shell/rate_us.h"
 #include "shell/toast_message.h"
 
@@ -12,8 +13,6 @@ using namespace widgets;
 
 namespace {
 
-// The game's page in the store, opened for a rating of four or five stars.
-constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.zel.frente";
 constexpr Color kInk = Color::hex(0x2B2F45);
 constexpr Color kLightButton = Color::hex(0xE7F3EE);
 
@@ -51,7 +50,7 @@ RateUs& buildRateUsDialog(GameObject& parent) {
   plate(root, Color::black().withAlpha(0.6f));  // the results stay in sight, out of reach
   auto& rate = root.AddComponent<RateUs>();
   rate.languagesTexts = {english(), kSpanish};
-  rate.urlAndroid = kStorePage;
+  rate.urlAndroid = MenuSettings::current().storePage;  // the game's own page in the store
   rate.estrellaSin = engine::Resources::sprite("UI/star_empty");
   rate.estrellaCon = engine::Resources::sprite("UI/star_full");
   rate.fondoSprite1 = engine::Resources::sprite("RateUs/fondo");
@@ -67,8 +66,8 @@ RateUs& buildRateUsDialog(GameObject& parent) {
   rate.mainMessageCanvas = &message;
   rate.title = &label(place(message.createChild("title"), kTop, {0, -40}, {420, 70}), "", 52, kInk);
   rate.description =
-      &label(place(message.createChild("description"), kTop, {0, -120}, {410, 130}), "", 30, kInk);
-  GameObject& row = place(message.createChild("Stars"), kCentre, {0, -30}, {420, 84});
+      &label(place(message.createChild("description"), kTop, {0, -115}, {410, 120}), "", 30, kInk);
+  GameObject& row = place(message.createChild("Stars"), kCentre, {0, -60}, {420, 84});
   for (int n = 1; n <= 5; ++n) {
     GameObject& star = place(row.createChild("StarPressed" + std::to_string(n)), {0, 0.5f},
                              {static_cast<float>(n - 1) * 84 + 2, 0}, {80, 80});
@@ -79,8 +78,8 @@ RateUs& buildRateUsDialog(GameObject& parent) {
     rate.stars.push_back(&button);
   }
   rate.btn_cancel =
-      &dialogButton(message, "CloseRateUs", {-105, 34}, [&rate] { rate.CloseRateUs(); });
-  rate.btn_send_text = &dialogButton(message, "SendRate", {105, 34}, [&rate] { rate.SendRate(); });
+      &dialogButton(message, "CloseRateUs", {-105, 30}, [&rate] { rate.CloseRateUs(); });
+  rate.btn_send_text = &dialogButton(message, "SendRate", {105, 30}, [&rate] { rate.SendRate(); });
   rate.btn_send = rate.btn_send_text->gameObject().parent();
   rate.btn_send->SetActive(false);  // until a star is chosen
 

@@ -5,9 +5,12 @@
 #include "platform/core/world.h"
 #include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/raw_image.h"
+#include "screens/rate_us_dialog.h"
 #include "screens/screens.h"
+#include "screens/video_panel.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
+#include "shell/rate_us.h"
 #include "video/mobile_cam.h"
 #include "video/replay_cam.h"
 
@@ -43,7 +46,7 @@ GameObject& buildSign(GameObject& parent, const char* name, Vector2 position, Ve
   return card;
 }
 
-void buildResults(GameObject& root, NameGenerator& round) {
+void buildResults(GameObject& root, NameGenerator& round, ReplayCam& cam) {
   GameObject& results = fill(root.createChild("Results"));
   GameObject& title = place(results.createChild("Title"), kTop, {0, -80}, {480, 90});
   localLabel(title, "Time's up!", "¡Se acabó el tiempo!", 64, look::kAccent);
@@ -61,7 +64,9 @@ void buildResults(GameObject& root, NameGenerator& round) {
     (guessed ? round.correctas : round.incorrectas) = &text;
   }
 
-  GameObject& list = fill(results.createChild("PassThroughResultsList"), 40, 250, 40, 330);
+  // A filmed round keeps room under the list for the video panel.
+  float listBottom = keys::RecordVideo.get() == 1 ? 370 : 250;
+  GameObject& list = fill(results.createChild("PassThroughResultsList"), 40, listBottom, 40, 330);
   panel(list, look::kPanelDark);
   GameObject& content = scrollContent(list);
   round.content = &content;
@@ -74,9 +79,15 @@ void buildResults(GameObject& root, NameGenerator& round) {
   auto& fresh = textButton(results, "newGame", "New game", "Nueva partida", look::kButton,
                            [&round] { round.newGame(); });
   place(fresh.gameObject(), kBottom, {-85, 50}, {250, 80});
-  auto& back =
-      textButton(results, "back", "Back", "Volver", look::kMuted, [&round] { round.back(); });
+  // Back leaves the film behind: it is deleted on the way out.
+  auto& back = textButton(results, "back", "Back", "Volver", look::kMuted, [&round, &cam] {
+    cam.AtrasPulsado();
+    round.back();
+  });
   place(back.gameObject(), kBottom, {135, 50}, {150, 80});
+
+  buildVideoPanel(results, cam);
+  cam.rateUsPanel = &buildRateUsDialog(results).gameObject();  // over everything else
 }
 
 // The players, seen by the front camera, fill the screen behind the word signs.
@@ -145,8 +156,8 @@ void buildRoundScreen(engine::World& world) {
   auto& round = root.AddComponent<NameGenerator>();
   root.AddComponent<GestosJuego>();
   auto& camera = root.AddComponent<MobileCam>();
-  root.AddComponent<ReplayCam>();
-  buildResults(root, round);
+  auto& cam = root.AddComponent<ReplayCam>();
+  buildResults(root, round, cam);
   buildRoundPanel(root, round, camera);
   buildCountdown(root, round);
 }

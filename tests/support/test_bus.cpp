@@ -1,6 +1,7 @@
 #include "tests/support/test_bus.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ TestBus::TestBus() {
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
   if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its bus with it
     dup2(out[1], 1);
     close(out[0]);
     std::string configArg = "--config-file=" + config.string();
