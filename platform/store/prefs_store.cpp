@@ -144,7 +144,14 @@ void PrefsStore::open() {
     try {
       connect(SQLITE_OPEN_READONLY);
     } catch (const SqlError& e) {
-      keepInMemory(e.what());
+      // A save cut short (the game killed mid-save) leaves a journal that SQLite must play back
+      // first, restoring the last whole save; that alone needs the file open for writing.
+      if (e.primaryCode() != SQLITE_READONLY) return keepInMemory(e.what());
+      try {
+        connect(SQLITE_OPEN_READWRITE);
+      } catch (const SqlError& again) {
+        keepInMemory(again.what());
+      }
     }
     return;
   }

@@ -38,7 +38,8 @@ class PrefsStore final : public SettingsStore {
     std::string text;  // set when !isInt
   };
 
-  // ReadOnly only looks: it never creates, moves or writes anything (for listing the store).
+  // ReadOnly only looks: it never creates, moves or writes anything (for listing the store). The
+  // one exception is SQLite's own: the journal of a save cut short is played back first.
   enum class Access { ReadWrite, ReadOnly };
 
   explicit PrefsStore(std::filesystem::path file, Access access = Access::ReadWrite);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -119,13 +121,28 @@ TEST_F(HeadlessRunTest, PrefsOnlyReadsAndSaysWhatIsWrong) {
   sqlite3_exec(db, "UPDATE settings SET value = x'00' WHERE key = 'Coins'", nullptr, nullptr,
                nullptr);
   sqlite3_close(db);
-  const auto files = others();
   auto badRow = list();
   EXPECT_EQ(badRow.status, 0);
   EXPECT_NE(badRow.out.find("categorias\tstring\t1"), std::string::npos) << badRow.out;
   EXPECT_EQ(badRow.out.find("Coins"), std::string::npos);
   EXPECT_NE(badRow.err.find("\"Coins\""), std::string::npos) << badRow.err;
 
+  // A save cut short by kill -9 leaves a journal; the listing shows the last whole save.
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    sqlite3* cut = nullptr;
+    sqlite3_open(store.c_str(), &cut);
+    sqlite3_exec(cut, "BEGIN; UPDATE settings SET value = 'half' WHERE key = 'categorias'", nullptr,
+                 nullptr, nullptr);
+    _exit(0);  // no commit, no close
+  }
+  waitpid(child, nullptr, 0);
+  auto cutShort = list();
+  EXPECT_EQ(cutShort.status, 0) << cutShort.err;
+  EXPECT_NE(cutShort.out.find("categorias\tstring\t1"), std::string::npos) << cutShort.out;
+
+  const auto files = others();
   std::filesystem::resize_file(store, 1000);
   auto damaged = list();
   EXPECT_EQ(damaged.status, 1);
