@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -45,14 +46,21 @@ bool readCustomListLines(const std::filesystem::path& file, CustomListLines& out
     error = std::string("Could not open ") + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  std::string bytes(kMaxCustomListBytes, '\0');
+  // No more room than the file needs: a short list costs no 4 MiB buffer.
+  uintmax_t size = std::filesystem::file_size(file, ec);
+  std::string bytes(ec ? kMaxCustomListBytes : std::min<uintmax_t>(size, kMaxCustomListBytes),
+                    '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) {
     error = "Could not read " + file.string();
     return false;
   }
   bytes.resize(static_cast<size_t>(in.gcount()));
-  out.whole = !(bytes.size() == kMaxCustomListBytes && in.peek() != std::char_traits<char>::eof());
+  out.whole = in.peek() == std::char_traits<char>::eof();
+  if (!out.whole && bytes.size() < kMaxCustomListBytes) {
+    error = "Could not read " + file.string() + ": it changed while it was read";
+    return false;
+  }
   if (!out.whole) {
     bytes.erase(bytes.find_last_of("\r\n") + 1);  // keep whole lines only
     // A CR LF cut in two: its LF belongs to the line read.
@@ -141,6 +149,9 @@ bool writeCustomList(const std::filesystem::path& file, const std::vector<std::s
     return false;
   }
   std::string bytes;
+  // A first word that starts like a byte-order mark gets one of its own in front, or the next
+  // read would take the word's for the file's.
+  if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) bytes = "\xEF\xBB\xBF";
   for (const std::string& line : lines) (bytes += line) += '\n';
   bool ok = (!exists || ::fchmod(out.fd, old.st_mode & 07777) == 0) && writeAll(out.fd, bytes) &&
             (!keepFrom || copyRest(target, *keepFrom, out.fd)) && ::fsync(out.fd) == 0;

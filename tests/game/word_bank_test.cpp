@@ -230,4 +230,23 @@ TEST(CustomList, LineEndsAndBadBytes) {
   EXPECT_FALSE(error.empty());
 }
 
+// What the editor writes reads back as the same lines. The cases were found by fuzzing.
+TEST(CustomList, WrittenLinesReadBackUnchanged) {
+  frente_test::TempFolder data;
+  const std::vector<std::vector<std::string>> cases = {
+      {"uno", "", "dos"},
+      {"\xEF\xBB\xBF"},              // a first word that is a byte-order mark
+      {"\xEF\xBB\xBFpera", "\xFF"},  // or starts with one
+  };
+  for (const auto& lines : cases) {
+    auto file = data.path() / "list1.txt";
+    uintmax_t keptFrom = 0;
+    std::string error;
+    ASSERT_TRUE(frente::writeCustomList(file, lines, std::nullopt, keptFrom, error)) << error;
+    frente::CustomListLines read;
+    ASSERT_TRUE(frente::readCustomListLines(file, read, error));
+    EXPECT_EQ(read.lines, lines);
+  }
+}
+
 }  // namespace
