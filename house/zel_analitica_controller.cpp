@@ -150,9 +150,9 @@ engine::Routine ZelAnaliticaController::registrar(std::string direccion) {
 }
 
 std::string ZelAnaliticaController::Get2LetterISOCodeFromSystemLanguage() {
-  const std::string& idioma = engine::services().device->systemLanguage;
+  const std::string& sistema = engine::services().device->systemLanguage;
   for (const CodigoIdioma& c : kCodigos) {
-    if (c.idioma == idioma) return std::string(c.codigo);
+    if (c.idioma == sistema) return std::string(c.codigo);
   }
   return "EN";
 }
