@@ -3,28 +3,61 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace engine {
 
-class UiInput;
 class Canvas;
+class ScenarioPlayer;
+class UiInput;
 
-// Where frames go and input comes from: a desktop window or memory (headless).
+// A size in pixels of what a backend shows.
+struct PixelSize {
+  int width = 0, height = 0;
+};
+
+// Where frames go and input comes from: a desktop window or memory (headless). A backend owns
+// its input: the window's events, and the scenario it plays (a headless run always plays one).
+// The frame loop treats every backend alike: time step, poll(), update, draw, present().
 class Backend {
  public:
-  virtual ~Backend() = default;
+  enum class Frame { Go, Last, Stop };  // Last: draw this frame, then end; Stop: end now
+
+  Backend();
+  virtual ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
   virtual SDL_Renderer* renderer() = 0;
-  virtual SDL_Point outputSize() = 0;
-  // Takes the platform's events into the UI, the motion sensor and the back key. False: quit.
-  virtual bool poll(UiInput& ui, const Canvas& canvas) = 0;
-  // Seconds since the previous frame (fixed when headless).
+  virtual PixelSize outputSize() = 0;
+  // Seconds of game time the next frame covers (a fixed step when headless).
   virtual double frameDelta() = 0;
-  virtual void present() = 0;
   // PNG of what the last frame showed.
   virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
-  virtual bool headless() const = 0;
   // The frame in memory, when frames are drawn into memory (headless); else null.
   virtual SDL_Surface* frameSurface() { return nullptr; }
+
+  // Plays a scenario on top of the backend's own input; its screenshots go to shotDir (for
+  // relative names), announced on stdout when `announce`.
+  void play(std::unique_ptr<ScenarioPlayer> player, std::filesystem::path shotDir, bool announce);
+  // The frame's input, after its time step: the platform's events, then the scenario's steps
+  // due now.
+  Frame poll(UiInput& ui, const Canvas& canvas);
+  // After the frame has been drawn: the screenshots it was asked for, then the frame shows.
+  void present();
+  // 0, or 3 when a scenario step could not be carried out.
+  int exitStatus() const { return exitStatus_; }
+
+ protected:
+  // Takes the platform's events into the UI, the motion sensor and the back key. False: quit.
+  virtual bool pollEvents(UiInput& ui, const Canvas& canvas) = 0;
+  virtual void showFrame() = 0;
+
+ private:
+  std::unique_ptr<ScenarioPlayer> player_;
+  std::filesystem::path shotDir_;
+  bool announce_ = false;
+  int exitStatus_ = 0;
 };
 
 }  // namespace engine

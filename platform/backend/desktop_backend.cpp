@@ -56,9 +56,9 @@ void DesktopBackend::close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Point DesktopBackend::outputSize() {
-  SDL_Point p{};
-  SDL_GetRendererOutputSize(renderer_, &p.x, &p.y);
+PixelSize DesktopBackend::outputSize() {
+  PixelSize p;
+  SDL_GetRendererOutputSize(renderer_, &p.width, &p.height);
   return p;
 }
 
@@ -77,12 +77,12 @@ void DesktopBackend::updateGravity() {
   MotionSensor::setGravity({0, 0, z});
 }
 
-bool DesktopBackend::poll(UiInput& ui, const Canvas& canvas) {
+bool DesktopBackend::pollEvents(UiInput& ui, const Canvas& canvas) {
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(window_, &windowW, &windowH);
-  SDL_Point out = outputSize();
-  float kx = static_cast<float>(out.x) / std::max(1, windowW);
-  float ky = static_cast<float>(out.y) / std::max(1, windowH);
+  PixelSize out = outputSize();
+  float kx = static_cast<float>(out.width) / std::max(1, windowW);
+  float ky = static_cast<float>(out.height) / std::max(1, windowH);
   auto toCanvas = [&](int x, int y) { return canvas.toCanvas(x * kx, y * ky); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -133,7 +133,7 @@ bool DesktopBackend::poll(UiInput& ui, const Canvas& canvas) {
   return true;
 }
 
-void DesktopBackend::present() {
+void DesktopBackend::showFrame() {
   SDL_RenderPresent(renderer_);
   // Where the renderer does not wait for the screen's refresh, keep to about 60 frames a
   // second instead of spinning a core.
@@ -144,9 +144,9 @@ void DesktopBackend::present() {
 }
 
 bool DesktopBackend::saveScreenshot(const std::filesystem::path& file) {
-  SDL_Point size = outputSize();
+  PixelSize size = outputSize();
   SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0 &&

@@ -16,12 +16,13 @@ class DesktopBackend : public Backend {
   ~DesktopBackend() override;
 
   SDL_Renderer* renderer() override { return renderer_; }
-  SDL_Point outputSize() override;
-  bool poll(UiInput& ui, const Canvas& canvas) override;
+  PixelSize outputSize() override;
   double frameDelta() override;
-  void present() override;
   bool saveScreenshot(const std::filesystem::path& file) override;
-  bool headless() const override { return false; }
+
+ protected:
+  bool pollEvents(UiInput& ui, const Canvas& canvas) override;
+  void showFrame() override;
 
  private:
   void updateGravity();

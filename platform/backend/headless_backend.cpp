@@ -28,7 +28,7 @@ HeadlessBackend::~HeadlessBackend() {
   SDL_FreeSurface(surface_);
 }
 
-void HeadlessBackend::present() {
+void HeadlessBackend::showFrame() {
   if (!realtime_) return;
   nextFrame_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / fps_));

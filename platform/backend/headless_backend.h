@@ -8,22 +8,24 @@ namespace engine {
 
 // No window: frames are drawn by SDL's software renderer into memory at a fixed step, so runs
 // are repeatable and screenshots work on machines without a display. Input comes from the
-// scenario player.
+// scenario it plays.
 class HeadlessBackend : public Backend {
  public:
-  // `realtime`: present() keeps to the frame rate on the wall clock, as a window would.
+  // `realtime`: presenting keeps to the frame rate on the wall clock, as a window would.
   HeadlessBackend(int width, int height, int fps, bool realtime = false);
   ~HeadlessBackend() override;
 
   SDL_Renderer* renderer() override { return renderer_; }
-  SDL_Point outputSize() override { return {surface_->w, surface_->h}; }
-  bool poll(UiInput&, const Canvas&) override { return true; }
+  PixelSize outputSize() override { return {surface_->w, surface_->h}; }
   double frameDelta() override { return 1.0 / fps_; }
-  void present() override;
   bool saveScreenshot(const std::filesystem::path& file) override;
-  bool headless() const override { return true; }
   SDL_Surface* frameSurface() override { return surface_; }
   SDL_Surface* surface() const { return surface_; }
+
+ protected:
+  // Its only input is the scenario it plays.
+  bool pollEvents(UiInput&, const Canvas&) override { return true; }
+  void showFrame() override;
 
  private:
   SDL_Surface* surface_;

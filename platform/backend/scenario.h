@@ -13,8 +13,8 @@ struct ScenarioStep {
   enum class Verb { Tap, Gravity, Swipe, Type, KeyBack, Shot, Wait, Cover, Quit };
   double at = 0;
   Verb verb = Verb::Quit;
-  std::string name;           // tap, swipe (optional), type, wait
-  std::string text;           // type: the rest of the line; shot: the file
+  std::string name;  // tap, swipe (optional), type, wait
+  std::string text;  // type: the rest of the line; shot: the file
   // gravity vector; swipe DX DY; wait: the longest wait (x); cover: its seconds (x)
   float x = 0, y = 0, z = 0;
   int line = 0;

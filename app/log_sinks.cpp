@@ -1,0 +1,46 @@
+#include "app/log_sinks.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/core/time.h"
+
+namespace frente {
+
+using engine::Log;
+
+LogSinks::LogSinks(bool headless, const std::filesystem::path& dataDir,
+                   const std::optional<std::filesystem::path>& extra) {
+  if (headless) {
+    add([](std::string_view line) {
+      std::printf("%.3f %.*s\n", engine::Time::unscaledTime(), static_cast<int>(line.size()),
+                  line.data());
+      std::fflush(stdout);
+    });
+  } else {
+    add([](std::string_view line) { std::cerr << line << '\n'; });
+    openFile(dataDir / "frente.log");
+  }
+  if (extra) openFile(*extra);
+}
+
+LogSinks::~LogSinks() {
+  for (int id : ids_) Log::removeSink(id);
+}
+
+void LogSinks::add(Log::Sink sink) {
+  ids_.push_back(Log::addSink(std::move(sink)));
+}
+
+void LogSinks::openFile(const std::filesystem::path& file) {
+  auto out = std::make_shared<std::ofstream>(file, std::ios::app);
+  if (!*out) {
+    std::cerr << "Log file " << file << " could not be opened\n";
+    return;
+  }
+  add([out](std::string_view line) { *out << line << '\n' << std::flush; });
+}
+
+}  // namespace frente
