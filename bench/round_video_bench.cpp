@@ -159,8 +159,9 @@ std::vector<std::vector<uint8_t>> roundFrames() {
   std::vector<std::vector<uint8_t>> frames;
   auto keep = engine::MainView::drawn().subscribe([&frames](const engine::RenderedFrame& f) {
     if (frames.size() >= 30 || engine::Time::unscaledTime() < 6) return;
-    frames.emplace_back(static_cast<size_t>(f.width()) * f.height() * 4);
-    f.read(frames.back().data(), f.width() * 4);
+    int pitch = 0;
+    const uint8_t* rows = f.pixels(pitch);
+    frames.emplace_back(rows, rows + static_cast<size_t>(pitch) * f.height());
   });
   phone.game.load("EscenaJuego");
   while (frames.size() < 30) {
@@ -182,9 +183,9 @@ double ourEncoder(const std::vector<std::vector<uint8_t>>& frames) {
     const auto& frame = frames[i % frames.size()];
     recorder.CommitFrame(
         kWidth, kHeight,
-        [&frame](uint8_t* to, int) {
-          std::memcpy(to, frame.data(), frame.size());
-          return true;
+        [&frame](int& pitch) {
+          pitch = kWidth * 4;
+          return frame.data();
         },
         i / 30.0);
   }

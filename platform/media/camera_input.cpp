@@ -13,8 +13,7 @@ CameraInput::CameraInput(MP4Recorder& recorder, const RealtimeClock& clock)
 
 void CameraInput::offer(const RenderedFrame& frame) {
   recorder_.CommitFrame(
-      frame.width(), frame.height(),
-      [&frame](uint8_t* destination, int pitch) { return frame.read(destination, pitch); },
+      frame.width(), frame.height(), [&frame](int& pitch) { return frame.pixels(pitch); },
       clock_.timestamp());
 }
 

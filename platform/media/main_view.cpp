@@ -1,25 +1,23 @@
 #include "platform/media/main_view.h"
 
-#include <cstring>
+#include <vector>
 
 namespace engine {
 
-bool RenderedFrame::read(uint8_t* destination, int pitch) const {
+const uint8_t* RenderedFrame::pixels(int& pitch) const {
   if (surface_) {
-    if (surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    const auto* source = static_cast<const uint8_t*>(surface_->pixels);
-    size_t row = static_cast<size_t>(width_) * 4;
-    if (pitch == surface_->pitch && static_cast<int>(row) == pitch) {
-      std::memcpy(destination, source, row * height_);
-    } else {
-      for (int y = 0; y < height_; ++y)
-        std::memcpy(destination + static_cast<size_t>(y) * pitch,
-                    source + static_cast<size_t>(y) * surface_->pitch, row);
-    }
-    return true;
+    if (surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    pitch = surface_->pitch;
+    return static_cast<const uint8_t*>(surface_->pixels);
   }
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, destination, pitch) ==
-         0;
+  // The window's picture lives with its renderer: read it back into memory kept for it.
+  static std::vector<uint8_t> readBack;
+  pitch = width_ * 4;
+  readBack.resize(static_cast<size_t>(pitch) * height_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack.data(), pitch) !=
+      0)
+    return nullptr;
+  return readBack.data();
 }
 
 Event<const RenderedFrame&>& MainView::drawn() {

@@ -15,8 +15,10 @@ class RenderedFrame {
       : renderer_(renderer), surface_(surface), width_(width), height_(height) {}
   int width() const { return width_; }
   int height() const { return height_; }
-  // Copies the picture as ARGB8888 rows `pitch` bytes apart.
-  bool read(uint8_t* destination, int pitch) const;
+  // The picture's ARGB8888 rows and the bytes between them, or null when it cannot be read:
+  // the headless frame in memory itself, or a copy read back from the window's renderer. Valid
+  // until the next call or the next frame.
+  const uint8_t* pixels(int& pitch) const;
 
  private:
   SDL_Renderer* renderer_;

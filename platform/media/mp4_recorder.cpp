@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 #include "platform/core/services.h"
 #include "platform/device/device_info.h"
+#include "platform/media/halve_picture.h"
 #include "platform/media/recorder_pipeline.h"
 
 namespace engine {
@@ -57,7 +59,7 @@ MP4Recorder::MP4Recorder(int width, int height, float frameRate, int sampleRate,
 
 MP4Recorder::~MP4Recorder() = default;
 
-void MP4Recorder::CommitFrame(int sourceWidth, int sourceHeight, const PixelReader& read,
+void MP4Recorder::CommitFrame(int sourceWidth, int sourceHeight, const PixelSource& pixels,
                               double timestamp) {
   pipeline_->reportFailure();
   if (finishing_ || sourceWidth <= 0 || sourceHeight <= 0) return;
@@ -66,13 +68,26 @@ void MP4Recorder::CommitFrame(int sourceWidth, int sourceHeight, const PixelRead
   auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_ + 1e-6));
   if (slot <= lastSlot_) return;
   lastSlot_ = slot;
-  auto frame = pipeline_->takeFreeBuffer(sourceWidth, sourceHeight);
+  bool halve = sourceWidth / 2 >= width_ && sourceHeight / 2 >= height_;
+  int width = halve ? sourceWidth / 2 : sourceWidth;
+  int height = halve ? sourceHeight / 2 : sourceHeight;
+  auto frame = pipeline_->takeFreeBuffer(width, height);
   if (!frame) return;
   frame->slot = slot;
-  if (read(frame->pixels.data(), frame->pitch))
-    pipeline_->queue(std::move(frame));
-  else
+  int pitch = 0;
+  const uint8_t* rows = pixels(pitch);
+  if (!rows) {
     pipeline_->giveBack(std::move(frame));
+    return;
+  }
+  if (halve) {
+    halvePicture(rows, pitch, frame->pixels.data(), frame->pitch, width, height);
+  } else {
+    for (int y = 0; y < height; ++y)
+      std::memcpy(frame->pixels.data() + static_cast<size_t>(y) * frame->pitch,
+                  rows + static_cast<size_t>(y) * pitch, static_cast<size_t>(width) * 4);
+  }
+  pipeline_->queue(std::move(frame));
 }
 
 void MP4Recorder::CommitSamples(const float* samples, int frames, double timestamp) {

@@ -51,12 +51,14 @@ class MP4Recorder {
   float frameRate() const { return frameRate_; }
   const std::filesystem::path& file() const { return file_; }
 
-  // Reads a picture into `destination` (ARGB8888 rows, `pitch` bytes apart); false if it could
-  // not.
-  using PixelReader = std::function<bool(uint8_t* destination, int pitch)>;
+  // A picture's ARGB8888 rows and the bytes between them, or null when it cannot be read; the
+  // rows stay valid while the call that asked for them lasts.
+  using PixelSource = std::function<const uint8_t*(int& pitch)>;
   // Main thread. Offers a sourceWidth x sourceHeight picture for the frame at `timestamp`
-  // seconds; it is read at once only when it opens a new frame slot and a buffer is free.
-  void CommitFrame(int sourceWidth, int sourceHeight, const PixelReader& read, double timestamp);
+  // seconds; it is read only when it opens a new frame slot and a buffer is free. A picture at
+  // least twice the film's size is halved while it is copied (2x2 means), which halves the
+  // bytes to keep and to scale.
+  void CommitFrame(int sourceWidth, int sourceHeight, const PixelSource& pixels, double timestamp);
   // Any thread. Interleaved float samples, `frames` per channel, captured up to `timestamp`.
   void CommitSamples(const float* samples, int frames, double timestamp);
   // Ends the recording: no more frames or samples are taken, and the recorder's thread

@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 // Frames read but not yet encoded, at most: as many as fit in this many bytes, and at least two
-// (one being encoded, one being read). Each holds a whole screen picture, 10 MB on a 1080x2340
-// phone, so the bytes, not a count, set the depth.
-constexpr size_t kFrameBufferBytes = 24u << 20;
+// (one being encoded, one being read). A 1080x2340 phone's picture, halved, takes 2.5 MB, so
+// three wait there: at 30 frames a second the encoder empties them far sooner than they fill.
+constexpr size_t kFrameBufferBytes = 8u << 20;
 constexpr int kMinFrameBuffers = 2, kMaxFrameBuffers = 8;
 // Sound waiting for the encoder, at most; older sound is dropped past this.
 constexpr double kAudioQueueSeconds = 4;

@@ -23,14 +23,17 @@ using frente_test::probeFile;
 constexpr int kSourceWidth = 96, kSourceHeight = 64;
 
 // A picture whose brightness follows the frame number, so the film shows motion.
-void drawFrame(uint8_t* pixels, int pitch, int frame) {
-  for (int y = 0; y < kSourceHeight; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(pixels + y * pitch);
-    for (int x = 0; x < kSourceWidth; ++x) {
-      uint32_t v = static_cast<uint32_t>((x + y + frame * 4) % 256);
-      row[x] = 0xff000000u | v << 16 | v << 8 | v;
-    }
-  }
+engine::MP4Recorder::PixelSource drawFrame(int frame) {
+  return [frame, picture = std::vector<uint32_t>()](int& pitch) mutable {
+    picture.resize(kSourceWidth * kSourceHeight);
+    for (int y = 0; y < kSourceHeight; ++y)
+      for (int x = 0; x < kSourceWidth; ++x) {
+        uint32_t v = static_cast<uint32_t>((x + y + frame * 4) % 256);
+        picture[y * kSourceWidth + x] = 0xff000000u | v << 16 | v << 8 | v;
+      }
+    pitch = kSourceWidth * 4;
+    return reinterpret_cast<const uint8_t*>(picture.data());
+  };
 }
 
 std::optional<std::filesystem::path> waitForFile(MP4Recorder& recorder) {
@@ -50,13 +53,7 @@ void film(MP4Recorder& recorder, double seconds, int sampleRate = 44100, int cha
   for (int i = 0; i * (1.0 / 60) < seconds; ++i) {
     double t = i / 60.0;
     while (recorder.framesWaiting() >= 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    recorder.CommitFrame(
-        kSourceWidth, kSourceHeight,
-        [i](uint8_t* pixels, int pitch) {
-          drawFrame(pixels, pitch, i);
-          return true;
-        },
-        t);
+    recorder.CommitFrame(kSourceWidth, kSourceHeight, drawFrame(i), t);
     while (soundTime + 1024.0 / sampleRate <= t) {
       soundTime += 1024.0 / sampleRate;
       recorder.CommitSamples(sound.data(), 1024, soundTime);
@@ -97,13 +94,7 @@ TEST(MP4Recorder, SoundThatNeverCameIsSilenceAsLongAsThePicture) {
   frente_test::TempFolder folder;
   MP4Recorder recorder(64, 48, 30, 48000, 2, 5909760, 3, folder.path());
   for (int i = 0; i < 60; ++i)
-    recorder.CommitFrame(
-        kSourceWidth, kSourceHeight,
-        [i](uint8_t* p, int pitch) {
-          drawFrame(p, pitch, i);
-          return true;
-        },
-        i / 30.0);
+    recorder.CommitFrame(kSourceWidth, kSourceHeight, drawFrame(i), i / 30.0);
   auto path = waitForFile(recorder);
   ASSERT_TRUE(path);
   auto probed = probeFile(*path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/media/main_view.h"
@@ -13,8 +14,11 @@ class ScreenPixels {
   ScreenPixels()
       : subscription_(engine::MainView::drawn().subscribe([this](const engine::RenderedFrame& f) {
           width_ = f.width();
+          int pitch = 0;
+          const uint8_t* rows = f.pixels(pitch);
           pixels_.resize(static_cast<size_t>(f.width()) * f.height());
-          f.read(reinterpret_cast<uint8_t*>(pixels_.data()), f.width() * 4);
+          for (int y = 0; rows && y < f.height(); ++y)
+            std::memcpy(&pixels_[static_cast<size_t>(y) * width_], rows + y * pitch, width_ * 4);
         })) {}
   uint32_t at(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
   static int red(uint32_t argb) { return (argb >> 16) & 0xff; }
