@@ -106,11 +106,11 @@ class Run {
     device_.persistentDataPath = data_.path();
     services_.device.bind(&device_);
     backend_ = std::make_unique<engine::HeadlessBackend>(540, 1170, 60);
-    SDL_Point size = backend_->outputSize();
-    device_.screenWidth = size.x;
-    device_.screenHeight = size.y;
+    engine::PixelSize size = backend_->outputSize();
+    device_.screenWidth = size.width;
+    device_.screenHeight = size.height;
     canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
-    canvas_->resize(size.x, size.y);
+    canvas_->resize(size.width, size.height);
     web_ = std::make_unique<engine::WebEngine>(
         engine::WebEngineSettings{data_.path() / "web", data_.path() / "cache", {}, {}, false, 5});
     services_.web.bind(web_.get());
