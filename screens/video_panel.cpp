@@ -10,7 +10,8 @@ using namespace widgets;
 
 namespace {
 
-// A pill with an icon and a caption, named after what it does.
+// A pill with an icon over its caption, named after what it does. The caption has the whole
+// width, so "Compartir" reads at the same size as "Ver".
 engine::Button& iconButton(GameObject& parent, const char* name, const char* sprite,
                            std::string english, std::string spanish, Color colour, float x,
                            std::function<void()> action) {
@@ -18,9 +19,9 @@ engine::Button& iconButton(GameObject& parent, const char* name, const char* spr
   panel(o, colour);
   auto& button = o.AddComponent<engine::Button>();
   button.onClick.AddListener(std::move(action));
-  icon(place(o.createChild("Icon"), {0, 0.5f}, {12, 0}, {40, 40}), sprite, look::kPanelDark);
-  localLabel(fill(o.createChild("Text"), 58, 6, 8, 6), std::move(english), std::move(spanish), 28,
-             look::kPanelDark, engine::TextAnchor::MiddleLeft);
+  icon(place(o.createChild("Icon"), kTop, {0, -7}, {32, 32}), sprite, look::kPanelDark);
+  localLabel(place(o.createChild("Text"), kBottom, {0, 4}, {132, 32}), std::move(english),
+             std::move(spanish), 23, look::kPanelDark);
   return button;
 }
 
