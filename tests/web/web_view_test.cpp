@@ -205,6 +205,11 @@ TEST_F(WebViewTest, AnEngineThatCannotStartLeavesAnEmptyViewThatCloses) {
 TEST_F(WebViewTest, TheEngineWritesOnlyInTheGameFoldersAndItsProcessesEndWithTheView) {
   const char* home = std::getenv("HOME");
   std::string realHome = home ? home : "";
+  // What the engine would make under the real home. Another program on this machine (a window's
+  // GL driver) may have made one already; only what appears during the test counts.
+  std::vector<std::string> absent;
+  for (const char* under : {"/.local/share/wpe", "/.cache/wpe", "/.cache/mesa_shader_cache"})
+    if (!std::filesystem::exists(realHome + under)) absent.push_back(realHome + under);
   WebView& view = openView(0, 0, 0, 0);
   view.Load(server_.url("/page"));
   ASSERT_TRUE(frameUntil([&] { return !events_.loaded.empty(); }));
@@ -215,9 +220,7 @@ TEST_F(WebViewTest, TheEngineWritesOnlyInTheGameFoldersAndItsProcessesEndWithThe
   game_.world().Destroy(view.gameObject());
   EXPECT_TRUE(frameUntil([] { return webtest::webProcesses().empty(); }));
   EXPECT_TRUE(std::filesystem::exists(game_.data() / "cache"));
-  for (const char* under : {"/.local/share/wpe", "/.cache/wpe", "/.cache/mesa_shader_cache"}) {
-    EXPECT_FALSE(std::filesystem::exists(realHome + under)) << realHome + under;
-  }
+  for (const std::string& folder : absent) EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 TEST(WebEngineEnvironment, TheGameFoldersAreLentOnlyWhileTheEngineRuns) {
