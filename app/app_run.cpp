@@ -71,8 +71,8 @@ std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device,
                                      bool& demo) {
   if (!o.headless) {
     try {
-      auto window =
-          std::make_unique<DesktopBackend>("frente", device.screenWidth, device.screenHeight);
+      auto window = std::make_unique<DesktopBackend>("frente", device.screenWidth,
+                                                     device.screenHeight, kReferenceSize);
       headless = false;
       return window;
     } catch (const std::exception& e) {
@@ -83,8 +83,8 @@ std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device,
   }
   if (!o.scenario) demo = true;
   headless = true;
-  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, o.fps,
-                                           o.realtime);
+  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, kReferenceSize,
+                                           o.fps, o.realtime);
 }
 
 }  // namespace
@@ -179,8 +179,7 @@ int AppRun::run() {
     Mp4Recorders recorders;
     services.recorders.bind(&recorders);
 
-    Canvas canvas(backend->renderer(), kReferenceSize);
-    canvas.resize(out.width, out.height);
+    Canvas& canvas = backend->canvas();
     {
       HttpClient http(settings.httpTimeoutSeconds);
       Binding<Http> boundHttp(services.http, http);
@@ -207,7 +206,7 @@ int AppRun::run() {
       if (scenario)
         backend->play(std::make_unique<ScenarioPlayer>(std::move(*scenario), world, ui, canvas),
                       demo ? data : std::filesystem::path(), demo);
-      status = runFrames({*backend, world, ui, canvas, http, web});
+      status = runFrames({*backend, world, ui, http, web});
     }
   }
   Resources::clear();

@@ -19,19 +19,20 @@ int runFrames(const FrameParts& p) {
   for (;;) {
     engine::Time::beginFrame(p.backend.frameDelta());
     engine::MediaClock::advance(engine::Time::unscaledDeltaTime());
-    Backend::Frame frame = p.backend.poll(p.ui, p.canvas);
+    Backend::Frame frame = p.backend.poll(p.ui);
     if (frame == Backend::Frame::Stop) break;
     // Transfers move on right before the update resumes the routines that wait for them.
     p.http.pump();
     p.web.pump();
     p.world.update();
     p.web.settle();
+    engine::Canvas& canvas = p.backend.canvas();
     engine::PixelSize now = p.backend.outputSize();
-    if (now.width != p.canvas.pixelWidth() || now.height != p.canvas.pixelHeight())
-      p.canvas.resize(now.width, now.height);
-    if (engine::layoutAndDraw(p.world, p.canvas, look::kBackground)) {
+    if (now.width != canvas.pixelWidth() || now.height != canvas.pixelHeight())
+      canvas.resize(now.width, now.height);
+    if (engine::layoutAndDraw(p.world, canvas, look::kBackground)) {
       // The recorder films what was drawn, before the frame shows.
-      engine::MainView::frameDrawn(p.canvas.renderer(), p.backend.frameSurface());
+      engine::MainView::frameDrawn(p.backend.drawnFrame());
       p.backend.present();
     }
     if (frame == Backend::Frame::Last) break;

@@ -2,7 +2,6 @@
 
 namespace engine {
 class Backend;
-class Canvas;
 class HttpClient;
 class UiInput;
 class WebEngine;
@@ -16,7 +15,6 @@ struct FrameParts {
   engine::Backend& backend;
   engine::World& world;
   engine::UiInput& ui;
-  engine::Canvas& canvas;
   engine::HttpClient& http;
   engine::WebEngine& web;
 };

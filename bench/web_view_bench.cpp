@@ -105,16 +105,14 @@ class Run {
     TTF_Init();
     device_.persistentDataPath = data_.path();
     services_.device.bind(&device_);
-    backend_ = std::make_unique<engine::HeadlessBackend>(540, 1170, 60);
+    backend_ = std::make_unique<engine::HeadlessBackend>(540, 1170, engine::Vector2{540, 1170}, 60);
     engine::PixelSize size = backend_->outputSize();
     device_.screenWidth = size.width;
     device_.screenHeight = size.height;
-    canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
-    canvas_->resize(size.width, size.height);
     web_ = std::make_unique<engine::WebEngine>(
         engine::WebEngineSettings{data_.path() / "web", data_.path() / "cache", {}, {}, false, 5});
     services_.web.bind(web_.get());
-    world_ = std::make_unique<engine::World>(canvas_->size());
+    world_ = std::make_unique<engine::World>(backend_->canvas().size());
     ui_ = std::make_unique<engine::UiInput>(*world_);
     frente::AdSettings settings;
     settings.servers.webServer = pages_.url("");
@@ -133,7 +131,6 @@ class Run {
     world_.reset();
     services_.web.bind(nullptr);
     web_.reset();
-    canvas_.reset();
     backend_.reset();
     TTF_Quit();
     SDL_Quit();
@@ -141,10 +138,10 @@ class Run {
 
   void frame() {
     engine::Time::beginFrame(1.0 / 60);
-    backend_->poll(*ui_, *canvas_);
+    backend_->poll(*ui_);
     web_->pump();
     world_->update();
-    engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
+    engine::layoutAndDraw(*world_, backend_->canvas(), engine::Color::black());
     backend_->present();
   }
 
@@ -172,7 +169,6 @@ class Run {
   engine::Services services_;
   engine::DeviceInfo device_;
   std::unique_ptr<engine::HeadlessBackend> backend_;
-  std::unique_ptr<engine::Canvas> canvas_;
   std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;

@@ -1,11 +1,30 @@
 #include "platform/backend/backend.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <iostream>
 
 #include "platform/backend/scenario_player.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/media/main_view.h"
 
 namespace engine {
+namespace {
+
+// Writes a surface as PNG, creating the folder; false (and a log line) on failure.
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (IMG_SavePNG(surface, file.c_str()) != 0) {
+    Log::write("Screenshot " + file.string() + " could not be written: " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 Backend::Backend() = default;
 Backend::~Backend() = default;
@@ -17,8 +36,8 @@ void Backend::play(std::unique_ptr<ScenarioPlayer> player, std::filesystem::path
   announce_ = announce;
 }
 
-Backend::Frame Backend::poll(UiInput& ui, const Canvas& canvas) {
-  if (!pollEvents(ui, canvas)) return Frame::Stop;
+Backend::Frame Backend::poll(UiInput& ui) {
+  if (!pollEvents(ui)) return Frame::Stop;
   if (!player_) return Frame::Go;
   switch (player_->step(Time::unscaledTime())) {
     case ScenarioPlayer::Status::Failed:
@@ -42,6 +61,20 @@ void Backend::present() {
     }
   }
   showFrame();
+}
+
+bool Backend::saveScreenshot(const std::filesystem::path& file) {
+  const RenderedFrame& frame = drawnFrame();
+  int pitch = 0;
+  const uint8_t* rows = frame.pixels(pitch);
+  if (!rows) return false;
+  // The picture is only read: the surface wraps the rows without copying them.
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rows), frame.width(), frame.height(),
+                                         32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && savePng(shot, file);
+  SDL_FreeSurface(shot);
+  return ok;
 }
 
 }  // namespace engine

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/backend/headless_backend.h"
 #include "platform/core/time.h"
 #include "platform/device/back_key.h"
 #include "platform/device/motion_sensor.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
 
 namespace engine {
 
-DesktopBackend::DesktopBackend(const std::string& title, int width, int height) {
+DesktopBackend::DesktopBackend(const std::string& title, int width, int height, Vector2 reference) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no display: ") + SDL_GetError());
   // Without a display SDL falls back to drivers that show nothing; only take them when asked.
@@ -41,12 +39,17 @@ DesktopBackend::DesktopBackend(const std::string& title, int width, int height) 
     close();
     throw std::runtime_error(reason);
   }
+  canvas_.emplace(renderer_, reference);
+  PixelSize out = outputSize();
+  canvas_->resize(out.width, out.height);
+  frame_.emplace(renderer_);
   SDL_StartTextInput();
   last_ = SDL_GetPerformanceCounter();
 }
 
 DesktopBackend::~DesktopBackend() {
   SDL_StopTextInput();
+  canvas_.reset();  // its textures go before their renderer
   close();
 }
 
@@ -77,13 +80,13 @@ void DesktopBackend::updateGravity() {
   MotionSensor::setGravity({0, 0, z});
 }
 
-bool DesktopBackend::pollEvents(UiInput& ui, const Canvas& canvas) {
+bool DesktopBackend::pollEvents(UiInput& ui) {
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(window_, &windowW, &windowH);
   PixelSize out = outputSize();
   float kx = static_cast<float>(out.width) / std::max(1, windowW);
   float ky = static_cast<float>(out.height) / std::max(1, windowH);
-  auto toCanvas = [&](int x, int y) { return canvas.toCanvas(x * kx, y * ky); };
+  auto toCanvas = [&](int x, int y) { return canvas_->toCanvas(x * kx, y * ky); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -143,16 +146,9 @@ void DesktopBackend::showFrame() {
   if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
 }
 
-bool DesktopBackend::saveScreenshot(const std::filesystem::path& file) {
-  PixelSize size = outputSize();
-  SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                 shot->pitch) == 0 &&
-            savePng(shot, file);
-  SDL_FreeSurface(shot);
-  return ok;
+const RenderedFrame& DesktopBackend::drawnFrame() {
+  frame_->track();
+  return *frame_;
 }
 
 }  // namespace engine

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <optional>
 #include <string>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/rendered_frames.h"
+#include "platform/core/vec.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 
@@ -11,17 +17,18 @@ namespace engine {
 // mouse drag = touch, Esc = back key.
 class DesktopBackend : public Backend {
  public:
+  // A window of about width x height whose picture is seen as a canvas of `reference` units.
   // Throws std::runtime_error when no window can be opened (no display).
-  DesktopBackend(const std::string& title, int width, int height);
+  DesktopBackend(const std::string& title, int width, int height, Vector2 reference);
   ~DesktopBackend() override;
 
-  SDL_Renderer* renderer() override { return renderer_; }
+  Canvas& canvas() override { return *canvas_; }
   PixelSize outputSize() override;
   double frameDelta() override;
-  bool saveScreenshot(const std::filesystem::path& file) override;
+  const RenderedFrame& drawnFrame() override;
 
  protected:
-  bool pollEvents(UiInput& ui, const Canvas& canvas) override;
+  bool pollEvents(UiInput& ui) override;
   void showFrame() override;
 
  private:
@@ -29,6 +36,8 @@ class DesktopBackend : public Backend {
   void close();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::optional<Canvas> canvas_;
+  std::optional<ReadBackFrame> frame_;
   Uint64 last_ = 0;
   bool mouseDown_ = false;
 };

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
+#include <optional>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/rendered_frames.h"
+#include "platform/core/vec.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 
@@ -11,31 +17,29 @@ namespace engine {
 // scenario it plays.
 class HeadlessBackend : public Backend {
  public:
-  // `realtime`: presenting keeps to the frame rate on the wall clock, as a window would.
-  HeadlessBackend(int width, int height, int fps, bool realtime = false);
+  // A width x height frame seen as a canvas of `reference` units. `realtime`: presenting keeps
+  // to the frame rate on the wall clock, as a window would.
+  HeadlessBackend(int width, int height, Vector2 reference, int fps, bool realtime = false);
   ~HeadlessBackend() override;
 
-  SDL_Renderer* renderer() override { return renderer_; }
+  Canvas& canvas() override { return *canvas_; }
   PixelSize outputSize() override { return {surface_->w, surface_->h}; }
   double frameDelta() override { return 1.0 / fps_; }
-  bool saveScreenshot(const std::filesystem::path& file) override;
-  SDL_Surface* frameSurface() override { return surface_; }
-  SDL_Surface* surface() const { return surface_; }
+  const RenderedFrame& drawnFrame() override { return *frame_; }
 
  protected:
   // Its only input is the scenario it plays.
-  bool pollEvents(UiInput&, const Canvas&) override { return true; }
+  bool pollEvents(UiInput&) override { return true; }
   void showFrame() override;
 
  private:
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
+  std::optional<Canvas> canvas_;
+  std::optional<SurfaceFrame> frame_;
   int fps_;
   bool realtime_;
   std::chrono::steady_clock::time_point nextFrame_;
 };
-
-// Writes a surface as PNG, creating the folder; false (and a log line) on failure.
-bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -24,9 +24,7 @@ class SdkAdSurfaceTest : public SdkWorld {
   SdkAdSurfaceTest() {
     SDL_Init(0);
     TTF_Init();
-    backend = std::make_unique<engine::HeadlessBackend>(540, 1170, 60);
-    canvas = std::make_unique<engine::Canvas>(backend->renderer(), engine::Vector2{540, 1170});
-    canvas->resize(540, 1170);
+    backend = std::make_unique<engine::HeadlessBackend>(540, 1170, engine::Vector2{540, 1170}, 60);
     SimulatedNetworkBehaviour quick;
     quick.loadDelaySeconds = 0;
     for (auto n : {engine::sdk::admob::kNetwork, engine::sdk::audience_network::kNetwork,
@@ -35,7 +33,6 @@ class SdkAdSurfaceTest : public SdkWorld {
   }
   ~SdkAdSurfaceTest() override {
     world_.reset();
-    canvas.reset();
     backend.reset();
     engine::Resources::clear();
     TTF_Quit();
@@ -45,7 +42,7 @@ class SdkAdSurfaceTest : public SdkWorld {
   void drawnFrames(int count) {
     for (int i = 0; i < count; ++i) {
       frames();
-      engine::layoutAndDraw(world(), *canvas, engine::Color::black());
+      engine::layoutAndDraw(world(), backend->canvas(), engine::Color::black());
     }
   }
 
@@ -70,7 +67,6 @@ class SdkAdSurfaceTest : public SdkWorld {
   }
 
   std::unique_ptr<engine::HeadlessBackend> backend;
-  std::unique_ptr<engine::Canvas> canvas;
 };
 
 TEST_F(SdkAdSurfaceTest, CardCoversTheScreenAndItsCloseButtonIsWhatAFingerHits) {

@@ -26,17 +26,16 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   services_.store.bind(store_.get());
   device_.persistentDataPath = data_.path();
   services_.device.bind(&device_);
-  backend_ = std::make_unique<engine::HeadlessBackend>(width, height, 60);
+  backend_ =
+      std::make_unique<engine::HeadlessBackend>(width, height, engine::Vector2{540, 1170}, 60);
   engine::MediaClock::followFrameSteps();
-  canvas_ = std::make_unique<engine::Canvas>(backend_->renderer(), engine::Vector2{540, 1170});
-  canvas_->resize(width, height);
   engine::WebEngineSettings web;
   web.dataFolder = data_.path() / "web";
   web.cacheFolder = data_.path() / "cache";
   web.repeatableFrames = true;
   web_ = std::make_unique<engine::WebEngine>(std::move(web));
   services_.web.bind(web_.get());
-  world_ = std::make_unique<engine::World>(canvas_->size());
+  world_ = std::make_unique<engine::World>(canvas().size());
   ui_ = std::make_unique<engine::UiInput>(*world_);
   frente::registerScreens(*world_);
 }
@@ -46,12 +45,15 @@ GameFixture::~GameFixture() {
   world_.reset();
   services_.web.bind(nullptr);
   web_.reset();
-  canvas_.reset();
   backend_.reset();
   services_.store.bind(nullptr);
   engine::Resources::clear();
   TTF_Quit();
   SDL_Quit();
+}
+
+engine::Canvas& GameFixture::canvas() {
+  return backend_->canvas();
 }
 
 void GameFixture::load(const std::string& screen) {
@@ -66,8 +68,8 @@ bool GameFixture::frame(double dt) {
   web_->pump();
   world_->update();
   web_->settle();
-  bool drawn = engine::layoutAndDraw(*world_, *canvas_, engine::Color::black());
-  if (drawn) engine::MainView::frameDrawn(canvas_->renderer(), backend_->frameSurface());
+  bool drawn = engine::layoutAndDraw(*world_, canvas(), engine::Color::black());
+  if (drawn) engine::MainView::frameDrawn(backend_->drawnFrame());
   return drawn;
 }
 
@@ -77,7 +79,7 @@ void GameFixture::runFor(double seconds, double dt) {
 }
 
 void GameFixture::swipe(float dx, float dy, const std::string& from) {
-  engine::Vector2 start = canvas_->size() * 0.5f;
+  engine::Vector2 start = canvas().size() * 0.5f;
   if (!from.empty()) {
     const engine::Rect& r = world_->findActive(from)->rect().worldRect;
     start = {r.x + r.width / 2, r.y + r.height / 2};

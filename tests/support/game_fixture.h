@@ -40,7 +40,7 @@ class GameFixture {
   // first page a test opens.
   engine::WebEngine& web() { return *web_; }
   engine::HeadlessBackend& backend() { return *backend_; }
-  engine::Canvas& canvas() { return *canvas_; }
+  engine::Canvas& canvas();
 
   // Opens a screen by name, as a button would; the screen's Start runs on the next frame.
   void load(const std::string& screen);
@@ -63,7 +63,6 @@ class GameFixture {
   engine::DeviceInfo device_;
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::HeadlessBackend> backend_;
-  std::unique_ptr<engine::Canvas> canvas_;
   std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;
