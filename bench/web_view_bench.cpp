@@ -1,7 +1,9 @@
 // The in-app web view on the real web engine, with the maker's pages served on loopback: from a
-// house interstitial's show to its first painted page, the main thread's cost per frame while a
-// page is open, and memory while a page is open and after it closes. Headless: the software
-// renderer draws the game's frames.
+// house interstitial's show to its first painted page (headless, and in the desktop window when
+// there is a display, e.g. under Xvfb), the main thread's cost per frame while a page is open,
+// and memory while a page is open and after it closes. Headless: the software renderer draws the
+// game's frames. A run that stops moving ends the whole program with a message instead of
+// hanging (see Watchdog).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -9,14 +11,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "ads/ad_settings.h"
 #include "house/zel_nuestra_controller.h"
+#include "platform/backend/desktop_backend.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/core/class_state.h"
 #include "platform/core/services.h"
@@ -40,6 +49,47 @@ namespace fs = std::filesystem;
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
+
+// Ends the program, loudly, when a step of a run takes longer than it ever should: a window that
+// never presents or a web engine that never answers must fail the benchmark, not hang it.
+class Watchdog {
+ public:
+  explicit Watchdog(double seconds) : limit_(seconds) {
+    thread_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      while (!done_) {
+        if (wake_.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout &&
+            msSince(since_) > limit_ * 1000) {
+          std::fprintf(stderr, "web_view_bench: stuck for %.0f s in: %s\n", limit_, step_);
+          std::_Exit(3);
+        }
+      }
+    });
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  // A new step starts; the time allowed starts again.
+  void step(const char* what) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    step_ = what;
+    since_ = Clock::now();
+  }
+
+ private:
+  double limit_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  const char* step_ = "starting";
+  Clock::time_point since_ = Clock::now();
+  std::thread thread_;
+};
 
 // The maker's pages from the source tree, on a loopback port.
 class PageServer {
@@ -95,17 +145,25 @@ std::vector<std::string> webProcesses() {
   return found;
 }
 
+enum class Output { Headless, Window };
+
 // A game run with the house-ad adapter and a web engine paced like the desktop's (no waiting
-// for pages).
+// for pages), drawn headless or into the desktop window. A window that cannot open throws.
 class Run {
  public:
-  Run() {
+  explicit Run(Output output = Output::Headless) {
+    watchdog_.step("opening the run");
     engine::ClassState::resetAll();
     SDL_Init(0);
     TTF_Init();
     device_.persistentDataPath = data_.path();
     services_.device.bind(&device_);
-    backend_ = std::make_unique<engine::HeadlessBackend>(540, 1170, engine::Vector2{540, 1170}, 60);
+    constexpr engine::Vector2 kReference{540, 1170};
+    if (output == Output::Window) {
+      backend_ = std::make_unique<engine::DesktopBackend>("frente bench", 540, 1170, kReference);
+    } else {
+      backend_ = std::make_unique<engine::HeadlessBackend>(540, 1170, kReference, 60);
+    }
     engine::PixelSize size = backend_->outputSize();
     device_.screenWidth = size.width;
     device_.screenHeight = size.height;
@@ -127,6 +185,7 @@ class Run {
     frame();
   }
   ~Run() {
+    watchdog_.step("closing the run");
     ui_.reset();
     world_.reset();
     services_.web.bind(nullptr);
@@ -147,6 +206,7 @@ class Run {
 
   // Shows the interstitial; the milliseconds until a frame of the game shows its page.
   double showUntilPainted() {
+    watchdog_.step("showing the interstitial until its page painted");
     auto start = Clock::now();
     nuestra_->mostrarInterstitial(0);
     while (nuestra_->webViewInter && nuestra_->webViewInter->page()->frameCount() == 0 &&
@@ -155,8 +215,16 @@ class Run {
     frame();  // the frame that draws it
     return msSince(start);
   }
+  // What draws the frames, for the figures' label: "software 540x1170", "opengl 540x1170".
+  std::string output() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(backend_->canvas().renderer(), &info);
+    return std::string(info.name ? info.name : "?") + " " + std::to_string(device_.screenWidth) +
+           "x" + std::to_string(device_.screenHeight);
+  }
   // Closes it; the milliseconds until the web engine's processes have gone.
   double closeUntilGone() {
+    watchdog_.step("closing the interstitial until the web processes went");
     auto start = Clock::now();
     nuestra_->clickCerrarInter();
     while (!webProcesses().empty() && msSince(start) < 10'000) frame();
@@ -164,11 +232,12 @@ class Run {
   }
 
  private:
+  Watchdog watchdog_{30};
   frente_test::TempFolder data_;
   PageServer pages_;
   engine::Services services_;
   engine::DeviceInfo device_;
-  std::unique_ptr<engine::HeadlessBackend> backend_;
+  std::unique_ptr<engine::Backend> backend_;
   std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;
@@ -176,16 +245,35 @@ class Run {
 };
 
 // The first show of a run also starts the engine; later shows start only their page.
-void BM_HouseInterstitialToFirstPaintHeadless(benchmark::State& state) {
-  Run run;
+void firstPaint(benchmark::State& state, Output output) {
+  std::unique_ptr<Run> run;
+  try {
+    run = std::make_unique<Run>(output);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  state.SetLabel(run->output());
   for (auto _ : state) {
-    state.SetIterationTime(run.showUntilPainted() / 1000);
+    state.SetIterationTime(run->showUntilPainted() / 1000);
     state.PauseTiming();
-    run.closeUntilGone();
+    run->closeUntilGone();
     state.ResumeTiming();
   }
 }
+void BM_HouseInterstitialToFirstPaintHeadless(benchmark::State& state) {
+  firstPaint(state, Output::Headless);
+}
+void BM_HouseInterstitialToFirstPaintInWindow(benchmark::State& state) {
+  firstPaint(state, Output::Window);
+}
 BENCHMARK(BM_HouseInterstitialToFirstPaintHeadless)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HouseInterstitialToFirstPaintInWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
