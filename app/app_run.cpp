@@ -72,7 +72,7 @@ std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device,
   if (!o.headless) {
     try {
       auto window = std::make_unique<DesktopBackend>("frente", device.screenWidth,
-                                                     device.screenHeight, kReferenceSize);
+                                                     device.screenHeight, kReferenceSize, o.fps);
       headless = false;
       return window;
     } catch (const std::exception& e) {

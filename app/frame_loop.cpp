@@ -1,6 +1,7 @@
 #include "app/frame_loop.h"
 
 #include "platform/backend/backend.h"
+#include "platform/core/fixed_step.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/media/main_view.h"
@@ -12,29 +13,52 @@
 #include "shell/look.h"
 
 namespace frente {
+namespace {
 
 using engine::Backend;
 
+// A stalled window makes up for at most this much game time, so a round never skips a second.
+constexpr double kLongestCatchUp = 0.1;
+
+// One step of game logic: its time step, the scenario's steps due, transfers and pages, the
+// world's update.
+Backend::Frame update(const FrameParts& p) {
+  engine::Time::beginFrame(p.backend.updateStep());
+  engine::MediaClock::advance(engine::Time::unscaledDeltaTime());
+  Backend::Frame frame = p.backend.playScenario();
+  if (frame == Backend::Frame::Stop) return frame;
+  // Transfers move on right before the update resumes the routines that wait for them.
+  p.http.pump();
+  p.web.pump();
+  p.world.update();
+  p.web.settle();
+  return frame;
+}
+
+void draw(const FrameParts& p) {
+  engine::Canvas& canvas = p.backend.canvas();
+  engine::PixelSize now = p.backend.outputSize();
+  if (now.width != canvas.pixelWidth() || now.height != canvas.pixelHeight())
+    canvas.resize(now.width, now.height);
+  if (engine::layoutAndDraw(p.world, canvas, look::kBackground)) {
+    // The recorder films what was drawn, before the frame shows.
+    engine::MainView::frameDrawn(p.backend.drawnFrame());
+    p.backend.present();
+  }
+}
+
+}  // namespace
+
 int runFrames(const FrameParts& p) {
+  engine::FixedStep steps(p.backend.updateStep(), kLongestCatchUp);
   for (;;) {
-    engine::Time::beginFrame(p.backend.frameDelta());
-    engine::MediaClock::advance(engine::Time::unscaledDeltaTime());
-    Backend::Frame frame = p.backend.poll(p.ui);
+    if (!p.backend.pollEvents(p.ui)) break;
+    Backend::Frame frame = Backend::Frame::Go;
+    for (int due = steps.stepsFor(p.backend.secondsSinceLastFrame());
+         due > 0 && frame == Backend::Frame::Go; --due)
+      frame = update(p);
     if (frame == Backend::Frame::Stop) break;
-    // Transfers move on right before the update resumes the routines that wait for them.
-    p.http.pump();
-    p.web.pump();
-    p.world.update();
-    p.web.settle();
-    engine::Canvas& canvas = p.backend.canvas();
-    engine::PixelSize now = p.backend.outputSize();
-    if (now.width != canvas.pixelWidth() || now.height != canvas.pixelHeight())
-      canvas.resize(now.width, now.height);
-    if (engine::layoutAndDraw(p.world, canvas, look::kBackground)) {
-      // The recorder films what was drawn, before the frame shows.
-      engine::MainView::frameDrawn(p.backend.drawnFrame());
-      p.backend.present();
-    }
+    draw(p);
     if (frame == Backend::Frame::Last) break;
   }
   return p.backend.exitStatus();

@@ -160,7 +160,8 @@ class Run {
     services_.device.bind(&device_);
     constexpr engine::Vector2 kReference{540, 1170};
     if (output == Output::Window) {
-      backend_ = std::make_unique<engine::DesktopBackend>("frente bench", 540, 1170, kReference);
+      backend_ =
+          std::make_unique<engine::DesktopBackend>("frente bench", 540, 1170, kReference, 60);
     } else {
       backend_ = std::make_unique<engine::HeadlessBackend>(540, 1170, kReference, 60);
     }
@@ -197,7 +198,7 @@ class Run {
 
   void frame() {
     engine::Time::beginFrame(1.0 / 60);
-    backend_->poll(*ui_);
+    backend_->pollEvents(*ui_);
     web_->pump();
     world_->update();
     engine::layoutAndDraw(*world_, backend_->canvas(), engine::Color::black());

@@ -26,7 +26,7 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
 
 }  // namespace
 
-Backend::Backend() = default;
+Backend::Backend(int fps) : step_(1.0 / (fps > 0 ? fps : 60)) {}
 Backend::~Backend() = default;
 
 void Backend::play(std::unique_ptr<ScenarioPlayer> player, std::filesystem::path shotDir,
@@ -36,8 +36,7 @@ void Backend::play(std::unique_ptr<ScenarioPlayer> player, std::filesystem::path
   announce_ = announce;
 }
 
-Backend::Frame Backend::poll(UiInput& ui) {
-  if (!pollEvents(ui)) return Frame::Stop;
+Backend::Frame Backend::playScenario() {
   if (!player_) return Frame::Go;
   switch (player_->step(Time::unscaledTime())) {
     case ScenarioPlayer::Status::Failed:

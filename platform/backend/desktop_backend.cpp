@@ -10,7 +10,9 @@
 
 namespace engine {
 
-DesktopBackend::DesktopBackend(const std::string& title, int width, int height, Vector2 reference) {
+DesktopBackend::DesktopBackend(const std::string& title, int width, int height, Vector2 reference,
+                               int fps)
+    : Backend(fps) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no display: ") + SDL_GetError());
   // Without a display SDL falls back to drivers that show nothing; only take them when asked.
@@ -44,7 +46,6 @@ DesktopBackend::DesktopBackend(const std::string& title, int width, int height, 
   canvas_->resize(out.width, out.height);
   frame_.emplace(renderer_);
   SDL_StartTextInput();
-  last_ = SDL_GetPerformanceCounter();
 }
 
 DesktopBackend::~DesktopBackend() {
@@ -65,11 +66,13 @@ PixelSize DesktopBackend::outputSize() {
   return p;
 }
 
-double DesktopBackend::frameDelta() {
+double DesktopBackend::secondsSinceLastFrame() {
   Uint64 now = SDL_GetPerformanceCounter();
-  double dt = static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+  // The first frame comes after the launch's work, which is no time the game owes itself.
+  double dt =
+      last_ ? static_cast<double>(now - last_) / SDL_GetPerformanceFrequency() : updateStep();
   last_ = now;
-  return std::clamp(dt, 0.0, 0.1);  // a stalled window must not skip a whole second of round
+  return dt;
 }
 
 void DesktopBackend::updateGravity() {
@@ -138,12 +141,11 @@ bool DesktopBackend::pollEvents(UiInput& ui) {
 
 void DesktopBackend::showFrame() {
   SDL_RenderPresent(renderer_);
-  // Where the renderer does not wait for the screen's refresh, keep to about 60 frames a
-  // second instead of spinning a core.
-  constexpr double kFrame = 1.0 / 60;
+  // Where the renderer does not wait for the screen's refresh, keep to about one frame a step
+  // instead of spinning a core.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
                  static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+  if (spent < updateStep()) SDL_Delay(static_cast<Uint32>((updateStep() - spent) * 1000));
 }
 
 const RenderedFrame& DesktopBackend::drawnFrame() {

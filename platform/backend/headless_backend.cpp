@@ -7,9 +7,9 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height, Vector2 reference, int fps, bool realtime)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+    : Backend(fps),
+      surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
-      fps_(fps > 0 ? fps : 60),
       realtime_(realtime),
       nextFrame_(std::chrono::steady_clock::now()) {
   if (!renderer_) {
@@ -31,7 +31,7 @@ HeadlessBackend::~HeadlessBackend() {
 void HeadlessBackend::showFrame() {
   if (!realtime_) return;
   nextFrame_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(1.0 / fps_));
+      std::chrono::duration<double>(updateStep()));
   auto now = std::chrono::steady_clock::now();
   if (nextFrame_ < now) nextFrame_ = now;  // late: catch up rather than rush
   std::this_thread::sleep_until(nextFrame_);

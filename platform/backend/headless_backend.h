@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// No window: frames are drawn by SDL's software renderer into memory at a fixed step, so runs
-// are repeatable and screenshots work on machines without a display. Input comes from the
+// No window: frames are drawn by SDL's software renderer into memory, one update step apart, so
+// runs are repeatable and screenshots work on machines without a display. Input comes from the
 // scenario it plays.
 class HeadlessBackend : public Backend {
  public:
@@ -24,12 +24,12 @@ class HeadlessBackend : public Backend {
 
   Canvas& canvas() override { return *canvas_; }
   PixelSize outputSize() override { return {surface_->w, surface_->h}; }
-  double frameDelta() override { return 1.0 / fps_; }
+  double secondsSinceLastFrame() override { return updateStep(); }
   const RenderedFrame& drawnFrame() override { return *frame_; }
-
- protected:
   // Its only input is the scenario it plays.
   bool pollEvents(UiInput&) override { return true; }
+
+ protected:
   void showFrame() override;
 
  private:
@@ -37,7 +37,6 @@ class HeadlessBackend : public Backend {
   SDL_Renderer* renderer_;
   std::optional<Canvas> canvas_;
   std::optional<SurfaceFrame> frame_;
-  int fps_;
   bool realtime_;
   std::chrono::steady_clock::time_point nextFrame_;
 };
