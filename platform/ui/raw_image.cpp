@@ -140,7 +140,11 @@ void RawImage::draw(Canvas& canvas, const Rect& rect) {
               static_cast<int>(std::lround(dst.y + y0 / sy)),
               static_cast<int>(std::lround((x1 - x0) / sx)),
               static_cast<int>(std::lround((y1 - y0) / sy))};
-  SDL_RenderCopy(r, sdlTexture_, &from, &to);
+  // Rounding can put an edge a pixel past the screen, and the software renderer scales such a
+  // picture through a scratch surface of its whole size, made, cleared and copied every frame.
+  SDL_Rect screen{0, 0, canvas.pixelWidth(), canvas.pixelHeight()}, onScreen;
+  if (!SDL_IntersectRect(&to, &screen, &onScreen)) return;
+  SDL_RenderCopy(r, sdlTexture_, &from, &onScreen);
 }
 
 }  // namespace engine
