@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <set>
+
 #include "platform/core/log.h"
 
 namespace engine {
@@ -11,7 +13,10 @@ namespace {
 
 struct Cache {
   std::filesystem::path dir = FRENTE_ASSET_DIR;
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  // Pictures are held by what shows them: one no screen uses any more is freed (the category
+  // pictures, for one, are no use during a round), and loaded again when a screen asks.
+  std::map<std::string, std::weak_ptr<Sprite>, std::less<>> sprites;
+  std::set<std::string, std::less<>> missingSprites;  // logged once
   std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
 };
 
@@ -77,16 +82,25 @@ TTF_Font* Font::atSize(int pixels) {
 }
 
 std::shared_ptr<Sprite> Resources::sprite(std::string_view path) {
-  return cached(cache().sprites, path, [path]() -> std::shared_ptr<Sprite> {
-    auto file = cache().dir / "sprites" / (std::string(path) + ".png");
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-      if (rgba) return std::make_shared<Sprite>(std::string(path), rgba);
+  Cache& c = cache();
+  auto held = c.sprites.find(path);
+  if (held != c.sprites.end()) {
+    if (auto sprite = held->second.lock()) return sprite;
+  }
+  if (c.missingSprites.count(path)) return nullptr;
+  auto file = c.dir / "sprites" / (std::string(path) + ".png");
+  if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba) {
+      auto sprite = std::make_shared<Sprite>(std::string(path), rgba);
+      c.sprites.insert_or_assign(std::string(path), sprite);
+      return sprite;
     }
-    Log::write("Sprite not found: " + std::string(path));
-    return nullptr;
-  });
+  }
+  Log::write("Sprite not found: " + std::string(path));
+  c.missingSprites.emplace(path);
+  return nullptr;
 }
 
 std::shared_ptr<Font> Resources::font(std::string_view name) {
@@ -122,6 +136,7 @@ const std::filesystem::path& Resources::assetDir() {
 
 void Resources::clear() {
   cache().sprites.clear();
+  cache().missingSprites.clear();
   cache().fonts.clear();
 }
 

@@ -50,7 +50,8 @@ class Font {
   std::map<int, _TTF_Font*> sizes_;
 };
 
-// Sprites and fonts by path. Missing resources are logged once and come back empty.
+// Sprites and fonts by path; a sprite stays loaded while something holds it. Missing resources
+// are logged once and come back empty.
 class Resources {
  public:
   static std::shared_ptr<Sprite> sprite(std::string_view path);
