@@ -1,9 +1,6 @@
 #include "platform/web/web_engine.h"
 
 #include <glib.h>
-#include <wpe/fdo.h>
-#include <wpe/unstable/fdo-shm.h>
-#include <wpe/wpe.h>
 
 #include <cstdlib>
 #include <string>
@@ -11,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/services.h"
 #include "platform/media/address_opener.h"
+#include "platform/web/wpe_library.h"
 
 // The web engine and GLib keep a few allocations for the life of the process on purpose (type
 // registrations, the backend loader, font caches); the leak checker of sanitizer builds is told
@@ -25,11 +23,13 @@ namespace engine {
 namespace {
 
 // The backend is named once per process, before WebKit starts anything: WebKit hands it to
-// every web process it launches.
+// every web process it launches. The libraries themselves are opened here, with the first page.
 bool loadBackendOnce(std::string& why) {
-  static const bool loaded = [] {
-    if (!wpe_loader_init("libWPEBackend-fdo-1.0.so.1")) return false;
-    wpe_fdo_initialize_shm();  // frames come as wl_shm buffers: no EGL in the game's process
+  const WpeLibrary* wpe = WpeLibrary::open(why);
+  if (!wpe) return false;
+  static const bool loaded = [wpe] {
+    if (!wpe->wpe_loader_init("libWPEBackend-fdo-1.0.so.1")) return false;
+    wpe->wpe_fdo_initialize_shm();  // frames come as wl_shm buffers: no EGL in the game's process
     return true;
   }();
   if (!loaded) why = "the WPE backend library libWPEBackend-fdo-1.0.so.1 did not load";

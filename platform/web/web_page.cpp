@@ -1,19 +1,21 @@
 #include "platform/web/web_page.h"
 
-#include <wayland-server-core.h>
 #include <wayland-server-protocol.h>
-#include <wpe/fdo.h>
-#include <wpe/unstable/fdo-shm.h>
-#include <wpe/webkit.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/web/web_engine.h"
 #include "platform/web/web_origin.h"
+#include "platform/web/wpe_library.h"
 
 namespace engine {
 namespace {
+
+// Pages are only opened once the engine has started, and with it its libraries.
+const WpeLibrary& wpe() {
+  return WpeLibrary::get();
+}
 
 // Keeps whatever the pages ask for motionless, for repeatable headless frames.
 constexpr const char* kNoAnimations =
@@ -57,15 +59,15 @@ struct WebPage::Signals {
     if (sink->page) {
       sink->page->copyFrame(buffer);
     } else {
-      wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(sink->exportable,
-                                                                           buffer);
+      wpe().wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(sink->exportable,
+                                                                                 buffer);
     }
   }
 
   static void backendGone(gpointer data) {
     auto* sink = static_cast<FrameSink*>(data);
     if (sink->page) sink->page->frameSink_ = nullptr;
-    wpe_view_backend_exportable_fdo_destroy(sink->exportable);
+    wpe().wpe_view_backend_exportable_fdo_destroy(sink->exportable);
     delete sink;
   }
 
@@ -75,8 +77,8 @@ struct WebPage::Signals {
     page->finished_ = true;
     if (page->loadFailed_) return;  // the failure has been reported already
     if (page->settling_)
-      webkit_web_view_run_javascript(view, kAfterNextPaint, nullptr, nullptr, nullptr);
-    const char* uri = webkit_web_view_get_uri(view);
+      wpe().webkit_web_view_run_javascript(view, kAfterNextPaint, nullptr, nullptr, nullptr);
+    const char* uri = wpe().webkit_web_view_get_uri(view);
     std::string url = uri ? uri : page->url_;
     page->queue([page, url] {
       if (page->callbacks_.loaded) page->callbacks_.loaded(url);
@@ -115,18 +117,20 @@ struct WebPage::Signals {
         type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
       return FALSE;
     auto* page = static_cast<WebPage*>(data);
-    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    WebKitNavigationAction* action = wpe().webkit_navigation_policy_decision_get_navigation_action(
+        G_TYPE_CHECK_INSTANCE_CAST(decision, wpe().webkit_navigation_policy_decision_get_type(),
+                                   WebKitNavigationPolicyDecision));
+    const char* uri =
+        wpe().webkit_uri_request_get_uri(wpe().webkit_navigation_action_get_request(action));
     std::string url = uri ? uri : "";
     if (staysInView(url, page->origins_)) {
       if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
       // A new window of our own: the view has one page, so it opens there.
-      webkit_policy_decision_ignore(decision);
-      webkit_web_view_load_uri(view, url.c_str());
+      wpe().webkit_policy_decision_ignore(decision);
+      wpe().webkit_web_view_load_uri(view, url.c_str());
       return TRUE;
     }
-    webkit_policy_decision_ignore(decision);
+    wpe().webkit_policy_decision_ignore(decision);
     page->queue([page, url] {
       if (page->engine_) page->engine_->openOutside(url);
     });
@@ -136,7 +140,7 @@ struct WebPage::Signals {
   static void scriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result,
                             gpointer data) {
     auto* page = static_cast<WebPage*>(data);
-    char* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+    char* text = wpe().jsc_value_to_string(wpe().webkit_javascript_result_get_js_value(result));
     std::string message = text ? text : "";
     g_free(text);
     page->queue([page, message] {
@@ -155,16 +159,18 @@ struct WebPage::Signals {
   static void scriptFinished(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<PendingScript> pending(static_cast<PendingScript*>(data));
     GError* error = nullptr;
-    WebKitJavascriptResult* value =
-        webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    WebKitJavascriptResult* value = wpe().webkit_web_view_run_javascript_finish(
+        G_TYPE_CHECK_INSTANCE_CAST(source, wpe().webkit_web_view_get_type(), WebKitWebView), result,
+        &error);
     bool ok = value != nullptr;
     std::string text;
     if (value) {
-      JSCValue* js = webkit_javascript_result_get_js_value(value);
-      char* s = jsc_value_is_undefined(js) ? g_strdup("undefined") : jsc_value_to_string(js);
+      JSCValue* js = wpe().webkit_javascript_result_get_js_value(value);
+      char* s =
+          wpe().jsc_value_is_undefined(js) ? g_strdup("undefined") : wpe().jsc_value_to_string(js);
       text = s ? s : "";
       g_free(s);
-      webkit_javascript_result_unref(value);
+      wpe().webkit_javascript_result_unref(value);
     } else {
       text = error ? error->message : "the script failed";
       g_clear_error(&error);
@@ -196,48 +202,48 @@ bool WebPage::open() {
       ._wpe_reserved1 = nullptr,
   };
   auto* sink = new FrameSink{this, nullptr};
-  exportable_ =
-      wpe_view_backend_exportable_fdo_create(&client, sink, requestedWidth_, requestedHeight_);
+  exportable_ = wpe().wpe_view_backend_exportable_fdo_create(&client, sink, requestedWidth_,
+                                                             requestedHeight_);
   if (!exportable_) {
     delete sink;
     return false;
   }
   sink->exportable = exportable_;
   frameSink_ = sink;
-  wpe_view_backend* backend = wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
-  wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible |
-                                                   wpe_view_activity_state_focused |
-                                                   wpe_view_activity_state_in_window);
+  wpe_view_backend* backend = wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
+  wpe().wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible |
+                                                         wpe_view_activity_state_focused |
+                                                         wpe_view_activity_state_in_window);
   // WebKit owns the backend from here on and destroys the exportable with the view.
   WebKitWebViewBackend* viewBackend =
-      webkit_web_view_backend_new(backend, &Signals::backendGone, sink);
+      wpe().webkit_web_view_backend_new(backend, &Signals::backendGone, sink);
 
   // A context of its own per page: no cookies or caches on disk, and its processes end with it.
-  context_ = webkit_web_context_new_ephemeral();
-  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  context_ = wpe().webkit_web_context_new_ephemeral();
+  wpe().webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
-  content_ = webkit_user_content_manager_new();
-  webkit_user_content_manager_register_script_message_handler(content_, WebEngine::kBridge);
+  content_ = wpe().webkit_user_content_manager_new();
+  wpe().webkit_user_content_manager_register_script_message_handler(content_, WebEngine::kBridge);
   std::string signal = std::string("script-message-received::") + WebEngine::kBridge;
   g_signal_connect(content_, signal.c_str(), G_CALLBACK(&Signals::scriptMessage), this);
-  webkit_user_content_manager_register_script_message_handler(content_, kSettleHandler);
+  wpe().webkit_user_content_manager_register_script_message_handler(content_, kSettleHandler);
   signal = std::string("script-message-received::") + kSettleHandler;
   g_signal_connect(content_, signal.c_str(), G_CALLBACK(&Signals::pagePainted), this);
   if (engine_->settings().repeatableFrames) {
     WebKitUserStyleSheet* sheet =
-        webkit_user_style_sheet_new(kNoAnimations, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                    WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
-    webkit_user_content_manager_add_style_sheet(content_, sheet);
-    webkit_user_style_sheet_unref(sheet);
+        wpe().webkit_user_style_sheet_new(kNoAnimations, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                          WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+    wpe().webkit_user_content_manager_add_style_sheet(content_, sheet);
+    wpe().webkit_user_style_sheet_unref(sheet);
   }
 
-  WebKitSettings* settings = webkit_settings_new();
-  webkit_settings_set_enable_webgl(settings, FALSE);
-  webkit_settings_set_enable_page_cache(settings, FALSE);
-  webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
-  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", viewBackend, "web-context",
-                                       context_, "user-content-manager", content_, "settings",
-                                       settings, nullptr));
+  WebKitSettings* settings = wpe().webkit_settings_new();
+  wpe().webkit_settings_set_enable_webgl(settings, FALSE);
+  wpe().webkit_settings_set_enable_page_cache(settings, FALSE);
+  wpe().webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
+  view_ = static_cast<WebKitWebView*>(
+      g_object_new(wpe().webkit_web_view_get_type(), "backend", viewBackend, "web-context",
+                   context_, "user-content-manager", content_, "settings", settings, nullptr));
   g_object_unref(settings);
   g_signal_connect(view_, "load-changed", G_CALLBACK(&Signals::loadChanged), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(&Signals::loadFailed), this);
@@ -287,7 +293,7 @@ void WebPage::load(const std::string& url) {
   }
   settling_ = true;
   painted_ = false;
-  webkit_web_view_load_uri(view_, url.c_str());
+  wpe().webkit_web_view_load_uri(view_, url.c_str());
 }
 
 void WebPage::evaluate(const std::string& script, ScriptDone done) {
@@ -296,7 +302,8 @@ void WebPage::evaluate(const std::string& script, ScriptDone done) {
     return;
   }
   auto* pending = new PendingScript{alive_, this, std::move(done)};
-  webkit_web_view_run_javascript(view_, script.c_str(), nullptr, &Signals::scriptFinished, pending);
+  wpe().webkit_web_view_run_javascript(view_, script.c_str(), nullptr, &Signals::scriptFinished,
+                                       pending);
 }
 
 void WebPage::resize(int width, int height) {
@@ -306,35 +313,35 @@ void WebPage::resize(int width, int height) {
   requestedWidth_ = width;
   requestedHeight_ = height;
   if (exportable_)
-    wpe_view_backend_dispatch_set_size(
-        wpe_view_backend_exportable_fdo_get_view_backend(exportable_), width, height);
+    wpe().wpe_view_backend_dispatch_set_size(
+        wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), width, height);
 }
 
 void WebPage::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   if (!exportable_) return;
-  wpe_view_backend* backend = wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
+  wpe_view_backend* backend = wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
   if (visible) {
-    wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible);
+    wpe().wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible);
   } else {
-    wpe_view_backend_remove_activity_state(backend, wpe_view_activity_state_visible);
+    wpe().wpe_view_backend_remove_activity_state(backend, wpe_view_activity_state_visible);
   }
 }
 
 void WebPage::pointerMove(int x, int y) {
   if (!exportable_) return;
   wpe_input_pointer_event event{wpe_input_pointer_event_type_motion, nowMillis(), x, y, 0, 0, 0};
-  wpe_view_backend_dispatch_pointer_event(
-      wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event);
+  wpe().wpe_view_backend_dispatch_pointer_event(
+      wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event);
 }
 
 void WebPage::pointerButton(int x, int y, bool pressed) {
   if (!exportable_) return;
   wpe_input_pointer_event event{
       wpe_input_pointer_event_type_button, nowMillis(), x, y, 1, pressed ? 1u : 0u, 0};
-  wpe_view_backend_dispatch_pointer_event(
-      wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event);
+  wpe().wpe_view_backend_dispatch_pointer_event(
+      wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event);
 }
 
 void WebPage::scroll(int x, int y, float pixels) {
@@ -346,8 +353,8 @@ void WebPage::scroll(int x, int y, float pixels) {
   event.base.x = x;
   event.base.y = y;
   event.y_axis = -pixels;  // WebKit's wheel deltas point the other way
-  wpe_view_backend_dispatch_axis_event(
-      wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event.base);
+  wpe().wpe_view_backend_dispatch_axis_event(
+      wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event.base);
 }
 
 void WebPage::queue(std::function<void()> call) {
@@ -369,24 +376,24 @@ void WebPage::completeFrame() {
   if (!frameOwed_ || !exportable_) return;
   // Telling WebKit the frame is on screen lets it paint the next: pages paint at the game's pace.
   frameOwed_ = false;
-  wpe_view_backend_exportable_fdo_dispatch_frame_complete(exportable_);
+  wpe().wpe_view_backend_exportable_fdo_dispatch_frame_complete(exportable_);
 }
 
 void WebPage::copyFrame(wpe_fdo_shm_exported_buffer* buffer) {
-  wl_shm_buffer* shm = wpe_fdo_shm_exported_buffer_get_shm_buffer(buffer);
-  const int width = wl_shm_buffer_get_width(shm);
-  const int height = wl_shm_buffer_get_height(shm);
-  const int stride = wl_shm_buffer_get_stride(shm);
-  const uint32_t format = wl_shm_buffer_get_format(shm);
+  wl_shm_buffer* shm = wpe().wpe_fdo_shm_exported_buffer_get_shm_buffer(buffer);
+  const int width = wpe().wl_shm_buffer_get_width(shm);
+  const int height = wpe().wl_shm_buffer_get_height(shm);
+  const int stride = wpe().wl_shm_buffer_get_stride(shm);
+  const uint32_t format = wpe().wl_shm_buffer_get_format(shm);
   if ((format == WL_SHM_FORMAT_ARGB8888 || format == WL_SHM_FORMAT_XRGB8888) && width > 0 &&
       height > 0 && stride >= width * 4) {
     pixels_.resize(static_cast<size_t>(width) * height);
-    wl_shm_buffer_begin_access(shm);
-    const auto* source = static_cast<const uint8_t*>(wl_shm_buffer_get_data(shm));
+    wpe().wl_shm_buffer_begin_access(shm);
+    const auto* source = static_cast<const uint8_t*>(wpe().wl_shm_buffer_get_data(shm));
     for (int y = 0; y < height; ++y)
       std::memcpy(&pixels_[static_cast<size_t>(y) * width],
                   source + static_cast<size_t>(y) * stride, static_cast<size_t>(width) * 4);
-    wl_shm_buffer_end_access(shm);
+    wpe().wl_shm_buffer_end_access(shm);
     // Pages are drawn opaque over the game.
     for (uint32_t& p : pixels_) p |= 0xFF000000u;
     width_ = width;
@@ -394,7 +401,7 @@ void WebPage::copyFrame(wpe_fdo_shm_exported_buffer* buffer) {
     ++frames_;
     quietSinceMicros_ = g_get_monotonic_time();
   }
-  wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(exportable_, buffer);
+  wpe().wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(exportable_, buffer);
   frameOwed_ = true;
 }
 

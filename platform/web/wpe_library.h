@@ -1,0 +1,77 @@
+#pragma once
+
+#include <wayland-server-core.h>
+#include <wpe/fdo.h>
+#include <wpe/unstable/fdo-shm.h>
+#include <wpe/webkit.h>
+
+#include <string>
+
+namespace engine {
+
+// The functions of WPE WebKit, its fdo backend and the backend's Wayland buffers that the web
+// view calls.
+#define FRENTE_WPE_FUNCTIONS(F)                                           \
+  F(wpe_loader_init)                                                      \
+  F(wpe_fdo_initialize_shm)                                               \
+  F(wpe_fdo_shm_exported_buffer_get_shm_buffer)                           \
+  F(wpe_view_backend_exportable_fdo_create)                               \
+  F(wpe_view_backend_exportable_fdo_destroy)                              \
+  F(wpe_view_backend_exportable_fdo_get_view_backend)                     \
+  F(wpe_view_backend_exportable_fdo_dispatch_frame_complete)              \
+  F(wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer) \
+  F(wpe_view_backend_add_activity_state)                                  \
+  F(wpe_view_backend_remove_activity_state)                               \
+  F(wpe_view_backend_dispatch_set_size)                                   \
+  F(wpe_view_backend_dispatch_pointer_event)                              \
+  F(wpe_view_backend_dispatch_axis_event)                                 \
+  F(wl_shm_buffer_get_width)                                              \
+  F(wl_shm_buffer_get_height)                                             \
+  F(wl_shm_buffer_get_stride)                                             \
+  F(wl_shm_buffer_get_format)                                             \
+  F(wl_shm_buffer_get_data)                                               \
+  F(wl_shm_buffer_begin_access)                                           \
+  F(wl_shm_buffer_end_access)                                             \
+  F(webkit_web_view_get_type)                                             \
+  F(webkit_web_view_backend_new)                                          \
+  F(webkit_web_view_load_uri)                                             \
+  F(webkit_web_view_get_uri)                                              \
+  F(webkit_web_view_run_javascript)                                       \
+  F(webkit_web_view_run_javascript_finish)                                \
+  F(webkit_web_context_new_ephemeral)                                     \
+  F(webkit_web_context_set_cache_model)                                   \
+  F(webkit_user_content_manager_new)                                      \
+  F(webkit_user_content_manager_register_script_message_handler)          \
+  F(webkit_user_content_manager_add_style_sheet)                          \
+  F(webkit_user_style_sheet_new)                                          \
+  F(webkit_user_style_sheet_unref)                                        \
+  F(webkit_settings_new)                                                  \
+  F(webkit_settings_set_enable_webgl)                                     \
+  F(webkit_settings_set_enable_page_cache)                                \
+  F(webkit_settings_set_enable_write_console_messages_to_stdout)          \
+  F(webkit_navigation_policy_decision_get_type)                           \
+  F(webkit_navigation_policy_decision_get_navigation_action)              \
+  F(webkit_navigation_action_get_request)                                 \
+  F(webkit_uri_request_get_uri)                                           \
+  F(webkit_policy_decision_ignore)                                        \
+  F(webkit_javascript_result_get_js_value)                                \
+  F(webkit_javascript_result_unref)                                       \
+  F(jsc_value_to_string)                                                  \
+  F(jsc_value_is_undefined)
+
+// The web engine's libraries, opened when the first page opens rather than at launch: a run that
+// shows no page (a round, say) does not carry WPE WebKit and all it brings, some 15 MB. Every
+// call into them goes through here.
+struct WpeLibrary {
+#define FRENTE_WPE_POINTER(name) decltype(&::name) name = nullptr;
+  FRENTE_WPE_FUNCTIONS(FRENTE_WPE_POINTER)
+#undef FRENTE_WPE_POINTER
+
+  // Opens the libraries the first time (once per process); null, with the reason in `why`, when
+  // they or one of the functions are missing.
+  static const WpeLibrary* open(std::string& why);
+  // Once open() has worked.
+  static const WpeLibrary& get();
+};
+
+}  // namespace engine
