@@ -53,8 +53,9 @@ using namespace engine;
 
 constexpr Vector2 kReferenceSize{540, 1170};
 // The web view's engine writes only inside the data folder; links leaving the maker's servers
-// open outside the game.
-WebEngineSettings webEngineSettings(const std::filesystem::path& data, bool headless) {
+// open outside the game; pages are asked for in the device's language, as a phone's are.
+WebEngineSettings webEngineSettings(const std::filesystem::path& data, const DeviceInfo& device,
+                                    bool headless) {
   WebEngineSettings web;
   web.dataFolder = data / "web";
   web.cacheFolder = data / "cache";
@@ -62,6 +63,9 @@ WebEngineSettings webEngineSettings(const std::filesystem::path& data, bool head
   for (const std::string& server : {servers.adServer, servers.analyticsServer, servers.webServer})
     web.ownOrigins.push_back(webOrigin(server));
   web.repeatableFrames = headless;
+  if (!device.localeCountry.empty())
+    web.languages.push_back(device.localeLanguage + "-" + device.localeCountry);
+  web.languages.push_back(device.localeLanguage);
   return web;
 }
 
@@ -184,7 +188,7 @@ int AppRun::run() {
       HttpClient http(settings.httpTimeoutSeconds);
       Binding<Http> boundHttp(services.http, http);
       // Made before the world, so every view has closed its page when the engine goes.
-      WebEngine web(webEngineSettings(data, headless));
+      WebEngine web(webEngineSettings(data, device_, headless));
       Binding<WebEngine> boundWeb(services.web, web);
       World world(canvas.size());
       UiInput ui(world);

@@ -168,8 +168,8 @@ class Run {
     engine::PixelSize size = backend_->outputSize();
     device_.screenWidth = size.width;
     device_.screenHeight = size.height;
-    web_ = std::make_unique<engine::WebEngine>(
-        engine::WebEngineSettings{data_.path() / "web", data_.path() / "cache", {}, {}, false, 5});
+    web_ = std::make_unique<engine::WebEngine>(engine::WebEngineSettings{
+        data_.path() / "web", data_.path() / "cache", {}, {}, false, 5, {}});
     services_.web.bind(web_.get());
     world_ = std::make_unique<engine::World>(backend_->canvas().size());
     ui_ = std::make_unique<engine::UiInput>(*world_);

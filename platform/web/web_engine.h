@@ -28,6 +28,9 @@ struct WebEngineSettings {
   // so screenshots come out the same every time.
   bool repeatableFrames = false;
   double settleSeconds = 5.0;
+  // The player's languages, most wanted first ("es-ES"): what pages see as navigator.language
+  // and what the engine asks servers for. Empty: the engine's own default.
+  std::vector<std::string> languages;
 };
 
 // The in-game web engine of one app run (WPE WebKit with frames in shared memory: no display

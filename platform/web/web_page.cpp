@@ -3,6 +3,7 @@
 #include <wayland-server-protocol.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/web/web_engine.h"
@@ -202,8 +203,8 @@ bool WebPage::open() {
       ._wpe_reserved1 = nullptr,
   };
   auto* sink = new FrameSink{this, nullptr};
-  exportable_ = wpe().wpe_view_backend_exportable_fdo_create(&client, sink, requestedWidth_,
-                                                             requestedHeight_);
+  exportable_ = wpe().wpe_view_backend_exportable_fdo_create(
+      &client, sink, cssPixels(requestedWidth_), cssPixels(requestedHeight_));
   if (!exportable_) {
     delete sink;
     return false;
@@ -211,6 +212,7 @@ bool WebPage::open() {
   sink->exportable = exportable_;
   frameSink_ = sink;
   wpe_view_backend* backend = wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
+  if (scale_ != 1) wpe().wpe_view_backend_dispatch_set_device_scale_factor(backend, scale_);
   wpe().wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible |
                                                          wpe_view_activity_state_focused |
                                                          wpe_view_activity_state_in_window);
@@ -221,6 +223,13 @@ bool WebPage::open() {
   // A context of its own per page: no cookies or caches on disk, and its processes end with it.
   context_ = wpe().webkit_web_context_new_ephemeral();
   wpe().webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  const std::vector<std::string>& languages = engine_->settings().languages;
+  if (!languages.empty()) {
+    std::vector<const gchar*> names;
+    for (const std::string& language : languages) names.push_back(language.c_str());
+    names.push_back(nullptr);
+    wpe().webkit_web_context_set_preferred_languages(context_, names.data());
+  }
 
   content_ = wpe().webkit_user_content_manager_new();
   wpe().webkit_user_content_manager_register_script_message_handler(content_, WebEngine::kBridge);
@@ -314,7 +323,23 @@ void WebPage::resize(int width, int height) {
   requestedHeight_ = height;
   if (exportable_)
     wpe().wpe_view_backend_dispatch_set_size(
-        wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), width, height);
+        wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), cssPixels(width),
+        cssPixels(height));
+}
+
+void WebPage::setScale(float scale) {
+  scale = std::max(scale, 1.0f);
+  if (std::abs(scale - scale_) < 0.01f) return;
+  scale_ = scale;
+  if (!exportable_) return;
+  wpe_view_backend* backend = wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_);
+  wpe().wpe_view_backend_dispatch_set_device_scale_factor(backend, scale_);
+  wpe().wpe_view_backend_dispatch_set_size(backend, cssPixels(requestedWidth_),
+                                           cssPixels(requestedHeight_));
+}
+
+int WebPage::cssPixels(int pixels) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / scale_)));
 }
 
 void WebPage::setVisible(bool visible) {

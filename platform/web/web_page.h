@@ -36,10 +36,15 @@ class WebPage {
   void load(const std::string& url);
   void evaluate(const std::string& script, ScriptDone done = {});
   void resize(int width, int height);
+  // Screen pixels per CSS pixel (at least 1): the page is laid out at width/scale x
+  // height/scale CSS pixels, as on a phone, and painted at the full width x height.
+  void setScale(float scale);
   // Hidden pages are told so and stop painting.
   void setVisible(bool visible);
 
-  // Pointer input in page pixels. button: 1 left; pressed true for down, false for up.
+  // Pointer input in page pixels (screen pixels from the page's top-left corner); WebKit
+  // turns them into CSS pixels itself. button: 1 left;
+  // pressed true for down, false for up.
   void pointerMove(int x, int y);
   void pointerButton(int x, int y, bool pressed);
   // Scrolls by this many page pixels, positive towards the page's end.
@@ -67,6 +72,8 @@ class WebPage {
   void queue(std::function<void()> call);
   void deliver();
   void completeFrame();
+  // A size in the page's pixels, in CSS pixels (at least 1).
+  int cssPixels(int pixels) const;
   void copyFrame(wpe_fdo_shm_exported_buffer* buffer);
   // One step of the wait for a settled page; true once it is settled.
   bool settled(int64_t nowMicros);
@@ -75,6 +82,7 @@ class WebPage {
   WebEngine* engine_;  // none once the engine has gone
   Callbacks callbacks_;
   int requestedWidth_, requestedHeight_;
+  float scale_ = 1;
   int width_ = 0, height_ = 0;
   bool visible_ = true;
   std::string url_;

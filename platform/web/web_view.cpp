@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/services.h"
+#include "platform/core/world.h"
 #include "platform/device/device_info.h"
 #include "platform/ui/canvas.h"
 #include "platform/web/web_engine.h"
@@ -26,6 +27,10 @@ void WebView::Init(Callbacks callbacks) {
   page_ = services().web->openPage(
       r.w, r.h,
       {std::move(callbacks.loaded), std::move(callbacks.error), std::move(callbacks.message)});
+  // Pages are laid out in the game's own units, so they read at the size of the game's texts
+  // on any screen; the frames drawn later keep this up to date.
+  float units = gameObject().world().canvasSize().y;
+  if (units > 0) page_->setScale(static_cast<float>(device.screenHeight) / units);
   page_->setVisible(visible_);
 }
 
@@ -76,7 +81,10 @@ void WebView::draw(Canvas& canvas, const Rect&) {
   rectTransform().worldRect = {r.x / scale_, (screenHeight_ - r.y - r.h) / scale_, r.w / scale_,
                                r.h / scale_};
   if (!visible_) return;
-  if (page_) page_->resize(r.w, r.h);
+  if (page_) {
+    page_->setScale(scale_);
+    page_->resize(r.w, r.h);
+  }
   SDL_Renderer* renderer = canvas.renderer();
   SDL_FRect target{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                    static_cast<float>(r.h)};
@@ -104,8 +112,12 @@ void WebView::draw(Canvas& canvas, const Rect&) {
     uploadedFrame_ = page_->frameCount();
   }
   // A frame of the old size, while the page repaints after a resize, is drawn at its own size.
+  // One a pixel or two off, as whole CSS pixels at the page's scale give, fills the view.
+  const float slack = std::ceil(scale_);
   SDL_FRect frame{target.x, target.y, static_cast<float>(page_->width()),
                   static_cast<float>(page_->height())};
+  if (std::abs(frame.w - target.w) <= slack && std::abs(frame.h - target.h) <= slack)
+    frame = target;
   SDL_RenderCopyF(renderer, texture_, nullptr, &frame);
 }
 

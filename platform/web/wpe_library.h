@@ -23,6 +23,7 @@ namespace engine {
   F(wpe_view_backend_add_activity_state)                                  \
   F(wpe_view_backend_remove_activity_state)                               \
   F(wpe_view_backend_dispatch_set_size)                                   \
+  F(wpe_view_backend_dispatch_set_device_scale_factor)                    \
   F(wpe_view_backend_dispatch_pointer_event)                              \
   F(wpe_view_backend_dispatch_axis_event)                                 \
   F(wl_shm_buffer_get_width)                                              \
@@ -40,6 +41,7 @@ namespace engine {
   F(webkit_web_view_run_javascript_finish)                                \
   F(webkit_web_context_new_ephemeral)                                     \
   F(webkit_web_context_set_cache_model)                                   \
+  F(webkit_web_context_set_preferred_languages)                           \
   F(webkit_user_content_manager_new)                                      \
   F(webkit_user_content_manager_register_script_message_handler)          \
   F(webkit_user_content_manager_add_style_sheet)                          \

@@ -40,15 +40,19 @@ struct Events {
 
 class WebViewTest : public ::testing::Test {
  protected:
-  WebViewTest()
-      : server_([](httplib::Server& s) {
+  explicit WebViewTest(int width = 540, int height = 1170)
+      : game_(1, width, height), server_([](httplib::Server& s) {
           s.Get("/page", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(kPage, "text/html");
           });
           s.Get("/second", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("<body style='background:#fff'>second</body>", "text/html");
           });
-        }) {}
+        }) {
+    // The screen the run reports is the one it draws, as in the game.
+    game_.device().screenWidth = width;
+    game_.device().screenHeight = height;
+  }
 
   // A view on the current screen, margins in screen pixels, recording its callbacks.
   WebView& openView(int left, int top, int right, int bottom) {
@@ -88,8 +92,24 @@ class WebViewTest : public ::testing::Test {
     game_.ui().pointer({PointerEvent::Phase::Up, 0, at, 0.05});
   }
 
+  frente_test::GameFixture game_;
+  // A finger from screen pixel (x, y) moving up by `units`; the page's scroll position once it
+  // has moved ("" when it never did).
+  std::string scrollAfterDragUp(WebView& view, int x, int y, float units) {
+    engine::Vector2 at = game_.canvas().toCanvas(static_cast<float>(x), static_cast<float>(y));
+    game_.ui().pointer({PointerEvent::Phase::Down, 0, at, 0});
+    game_.ui().pointer({PointerEvent::Phase::Move, 0, at + engine::Vector2{0, units}, 0.1});
+    game_.ui().pointer({PointerEvent::Phase::Up, 0, at + engine::Vector2{0, units}, 0.2});
+    std::string scrolled;
+    bool moved = frameUntil([&] {
+      view.EvaluateJavaScript("window.scrollY", [&](bool, const std::string& r) { scrolled = r; });
+      game_.frame();
+      return !scrolled.empty() && scrolled != "0";
+    });
+    return moved ? scrolled : "";
+  }
+
   nettest::LocalHttpServer server_;
-  frente_test::GameFixture game_{1, 540, 1170};
   Events events_;
 };
 
@@ -126,18 +146,35 @@ TEST_F(WebViewTest, TapsReachThePageAtPageCoordinatesAndDragsScrollIt) {
   EXPECT_EQ(events_.messages[0], "click 200 300");
 
   // A finger moving up by 300 units shows the page further down; a drag is no click.
-  engine::Vector2 at = game_.canvas().toCanvas(240, 900);
-  game_.ui().pointer({PointerEvent::Phase::Down, 0, at, 0});
-  game_.ui().pointer({PointerEvent::Phase::Move, 0, at + engine::Vector2{0, 300}, 0.1});
-  game_.ui().pointer({PointerEvent::Phase::Up, 0, at + engine::Vector2{0, 300}, 0.2});
-  std::string scrolled;
-  ASSERT_TRUE(frameUntil([&] {
-    view.EvaluateJavaScript("window.scrollY", [&](bool, const std::string& r) { scrolled = r; });
-    game_.frame();
-    return !scrolled.empty() && scrolled != "0";
-  }));
-  EXPECT_GT(std::stoi(scrolled), 0);
+  EXPECT_GT(std::stoi(scrollAfterDragUp(view, 240, 900, 300)), 0);
   EXPECT_EQ(events_.messages.size(), 1u);
+}
+
+// A screen of twice the reference size: pages are laid out as on the reference screen and
+// painted at full resolution, and taps land where they would there.
+class WebViewOnALargeScreen : public WebViewTest {
+ protected:
+  WebViewOnALargeScreen() : WebViewTest(1080, 2340) {}
+};
+
+TEST_F(WebViewOnALargeScreen, PagesAreLaidOutInGameUnitsAndPaintedAtFullSize) {
+  WebView& view = openView(80, 200, 0, 0);
+  view.Load(server_.url("/page"));
+  ASSERT_TRUE(frameUntil([&] { return !events_.loaded.empty(); }));
+  std::string layout;
+  view.EvaluateJavaScript("innerWidth + ' ' + innerHeight + ' ' + devicePixelRatio",
+                          [&](bool, const std::string& r) { layout = r; });
+  ASSERT_TRUE(frameUntil([&] { return !layout.empty(); }));
+  EXPECT_EQ(layout, "500 1070 2");
+  game_.frame();
+  EXPECT_EQ(screenPixel(1079, 2339), 0x14A05Au) << "the page reaches the screen's corner";
+
+  tapPixel(480, 800);
+  ASSERT_TRUE(frameUntil([&] { return !events_.messages.empty(); }));
+  EXPECT_EQ(events_.messages[0], "click 200 300");
+
+  // A finger moving up by 300 units moves the page by as much.
+  EXPECT_EQ(scrollAfterDragUp(view, 480, 1800, 300), "300");
 }
 
 TEST_F(WebViewTest, LinksToOtherOriginsOpenOutsideAndOwnLinksStay) {
@@ -228,7 +265,7 @@ TEST(WebEngineEnvironment, TheGameFoldersAreLentOnlyWhileTheEngineRuns) {
   std::string home = before ? before : "";
   frente_test::TempFolder data;
   {
-    engine::WebEngine web({data.path() / "web", data.path() / "cache", {}, {}, true, 5.0});
+    engine::WebEngine web({data.path() / "web", data.path() / "cache", {}, {}, true, 5.0, {}});
     auto page = web.openPage(10, 10, {});
     EXPECT_EQ(std::getenv("HOME"), (data.path() / "web").string());
   }
