@@ -163,7 +163,8 @@ TEST_F(HouseScenarioTest, APlayerInSpainMeetsConsentPoliciesHouseAdsAndOneInstal
   EXPECT_EQ(count(log, "aaa  ZelAnalyticaController-114: instalación registrada"), 1u) << log;
   EXPECT_EQ(count(log, "YOQUESE: EU"), 1u);
   EXPECT_EQ(count(log, "YOQUESE: ESPANA"), 1u);
-  EXPECT_EQ(count(log, "CallOnLoaded[" + base + "/vep/htmls/quillow_gdpr.html]"), 1u) << log;
+  // The policy page opens in the device's language.
+  EXPECT_EQ(count(log, "CallOnLoaded[" + base + "/vep/htmls/quillow_gdpr.html#es]"), 1u) << log;
   EXPECT_EQ(count(log, "CallOnLoaded[" + base + "/privacy_policy.txt]"), 1u) << log;
 
   // The more-apps page is a campaign's creative, with its context.
