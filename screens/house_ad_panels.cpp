@@ -26,6 +26,20 @@ GameObject& botonCerrar(GameObject& parent, const char* name, std::function<void
   return boton;
 }
 
+// The rewarded strip says what the countdown is for while it runs, and how to collect the
+// reward once it is over.
+class RewardStripCaption : public engine::Component {
+ public:
+  const GameObject* contador = nullptr;
+  GameObject* waiting = nullptr;
+  GameObject* ready = nullptr;
+  void Update() override {
+    bool locked = contador->activeSelf();
+    waiting->SetActive(locked);
+    ready->SetActive(!locked);
+  }
+};
+
 }  // namespace
 
 void montarNuestra(GameObject& objeto, const AdSettings& settings) {
@@ -60,14 +74,22 @@ void montarNuestra(GameObject& objeto, const AdSettings& settings) {
   barra.rect().anchorMin = {0, 1};
   barra.rect().anchorMax = {1, 1};
   plate(barra, look::kPanelDark);
-  localLabel(fill(barra.createChild("texto"), franja * 1.4f, 4, franja * 1.4f, 4),
-             "Your reward comes when the timer ends", "Tu premio llega al acabar la cuenta",
-             franja * 0.36f, look::kCream);
+  auto caption = [&](const char* name, const char* english, const char* spanish) -> GameObject& {
+    GameObject& o = fill(barra.createChild(name), franja * 1.4f, 4, franja * 1.4f, 4);
+    localLabel(o, english, spanish, franja * 0.36f, look::kCream);
+    return o;
+  };
+  auto& strip = barra.AddComponent<RewardStripCaption>();
+  strip.waiting = &caption("texto", "Your reward comes when the timer ends",
+                           "Tu premio llega al acabar la cuenta");
+  strip.ready = &caption("listo", "Close the page to collect your reward",
+                         "Cierra la página para llevarte tu premio");
   GameObject& cerrar = botonCerrar(incentivado, "botonCerrarIncentivado",
                                    [&nuestra] { nuestra.clickCerrarIncentivado(); });
   GameObject& contador = fill(cerrar.createChild("contador"));
   panel(contador, look::kAccent);
   label(fill(contador.createChild("texto")), "22", 32, look::kPanelDark);
+  strip.contador = &contador;
   incentivado.SetActive(false);
 }
 
