@@ -328,7 +328,9 @@ void WebPage::resize(int width, int height) {
 }
 
 void WebPage::setScale(float scale) {
-  scale = std::max(scale, 1.0f);
+  // Whole scales only: at a fractional one, WebKit leaves a line of the page's background
+  // along the edges of the tiles it paints in.
+  scale = std::max(std::round(scale), 1.0f);
   if (std::abs(scale - scale_) < 0.01f) return;
   scale_ = scale;
   if (!exportable_) return;

@@ -36,8 +36,8 @@ class WebPage {
   void load(const std::string& url);
   void evaluate(const std::string& script, ScriptDone done = {});
   void resize(int width, int height);
-  // Screen pixels per CSS pixel (at least 1): the page is laid out at width/scale x
-  // height/scale CSS pixels, as on a phone, and painted at the full width x height.
+  // Screen pixels per CSS pixel, rounded to a whole number of at least 1: the page is laid out
+  // at width/scale x height/scale CSS pixels, as on a phone, and painted at width x height.
   void setScale(float scale);
   // Hidden pages are told so and stop painting.
   void setVisible(bool visible);

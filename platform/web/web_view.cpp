@@ -27,8 +27,8 @@ void WebView::Init(Callbacks callbacks) {
   page_ = services().web->openPage(
       r.w, r.h,
       {std::move(callbacks.loaded), std::move(callbacks.error), std::move(callbacks.message)});
-  // Pages are laid out in the game's own units, so they read at the size of the game's texts
-  // on any screen; the frames drawn later keep this up to date.
+  // Pages are laid out in about the game's own units (a whole number of pixels each), so they
+  // read at the size of the game's texts on any screen; the frames drawn later keep it so.
   float units = gameObject().world().canvasSize().y;
   if (units > 0) page_->setScale(static_cast<float>(device.screenHeight) / units);
   page_->setVisible(visible_);

@@ -93,13 +93,16 @@ class WebViewTest : public ::testing::Test {
   }
 
   frente_test::GameFixture game_;
-  // A finger from screen pixel (x, y) moving up by `units`; the page's scroll position once it
+  // A finger from screen pixel (x, y) moving up by `pixels`; the page's scroll position once it
   // has moved ("" when it never did).
-  std::string scrollAfterDragUp(WebView& view, int x, int y, float units) {
-    engine::Vector2 at = game_.canvas().toCanvas(static_cast<float>(x), static_cast<float>(y));
-    game_.ui().pointer({PointerEvent::Phase::Down, 0, at, 0});
-    game_.ui().pointer({PointerEvent::Phase::Move, 0, at + engine::Vector2{0, units}, 0.1});
-    game_.ui().pointer({PointerEvent::Phase::Up, 0, at + engine::Vector2{0, units}, 0.2});
+  std::string scrollAfterDragUp(WebView& view, int x, int y, int pixels) {
+    auto canvasAt = [this](int px, int py) {
+      return game_.canvas().toCanvas(static_cast<float>(px), static_cast<float>(py));
+    };
+    engine::Vector2 from = canvasAt(x, y), to = canvasAt(x, y - pixels);
+    game_.ui().pointer({PointerEvent::Phase::Down, 0, from, 0});
+    game_.ui().pointer({PointerEvent::Phase::Move, 0, to, 0.1});
+    game_.ui().pointer({PointerEvent::Phase::Up, 0, to, 0.2});
     std::string scrolled;
     bool moved = frameUntil([&] {
       view.EvaluateJavaScript("window.scrollY", [&](bool, const std::string& r) { scrolled = r; });
@@ -145,19 +148,29 @@ TEST_F(WebViewTest, TapsReachThePageAtPageCoordinatesAndDragsScrollIt) {
   ASSERT_TRUE(frameUntil([&] { return !events_.messages.empty(); }));
   EXPECT_EQ(events_.messages[0], "click 200 300");
 
-  // A finger moving up by 300 units shows the page further down; a drag is no click.
+  // A finger moving up by 300 pixels shows the page further down; a drag is no click.
   EXPECT_GT(std::stoi(scrollAfterDragUp(view, 240, 900, 300)), 0);
   EXPECT_EQ(events_.messages.size(), 1u);
 }
 
-// A screen of twice the reference size: pages are laid out as on the reference screen and
-// painted at full resolution, and taps land where they would there.
-class WebViewOnALargeScreen : public WebViewTest {
- protected:
-  WebViewOnALargeScreen() : WebViewTest(1080, 2340) {}
+// Screens larger than the reference: pages are laid out as on the reference screen, at a whole
+// scale (a fractional one leaves lines between WebKit's tiles), and painted at full resolution;
+// taps and drags land where they would on the reference screen.
+struct LargeScreen {
+  int width, height;
+  const char* layout;  // innerWidth innerHeight devicePixelRatio
 };
 
-TEST_F(WebViewOnALargeScreen, PagesAreLaidOutInGameUnitsAndPaintedAtFullSize) {
+class WebViewOnALargeScreen : public WebViewTest, public testing::WithParamInterface<LargeScreen> {
+ protected:
+  WebViewOnALargeScreen() : WebViewTest(GetParam().width, GetParam().height) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, WebViewOnALargeScreen,
+                         testing::Values(LargeScreen{1080, 2340, "500 1070 2"},
+                                         LargeScreen{1080, 1920, "500 860 2"}));
+
+TEST_P(WebViewOnALargeScreen, PagesAreLaidOutInGameUnitsAndPaintedAtFullSize) {
   WebView& view = openView(80, 200, 0, 0);
   view.Load(server_.url("/page"));
   ASSERT_TRUE(frameUntil([&] { return !events_.loaded.empty(); }));
@@ -165,16 +178,17 @@ TEST_F(WebViewOnALargeScreen, PagesAreLaidOutInGameUnitsAndPaintedAtFullSize) {
   view.EvaluateJavaScript("innerWidth + ' ' + innerHeight + ' ' + devicePixelRatio",
                           [&](bool, const std::string& r) { layout = r; });
   ASSERT_TRUE(frameUntil([&] { return !layout.empty(); }));
-  EXPECT_EQ(layout, "500 1070 2");
+  EXPECT_EQ(layout, GetParam().layout);
   game_.frame();
-  EXPECT_EQ(screenPixel(1079, 2339), 0x14A05Au) << "the page reaches the screen's corner";
+  EXPECT_EQ(screenPixel(GetParam().width - 1, GetParam().height - 1), 0x14A05Au)
+      << "the page reaches the screen's corner";
 
   tapPixel(480, 800);
   ASSERT_TRUE(frameUntil([&] { return !events_.messages.empty(); }));
   EXPECT_EQ(events_.messages[0], "click 200 300");
 
-  // A finger moving up by 300 units moves the page by as much.
-  EXPECT_EQ(scrollAfterDragUp(view, 480, 1800, 300), "300");
+  // A finger moving up by 600 pixels moves the page by as much: 300 CSS pixels.
+  EXPECT_EQ(scrollAfterDragUp(view, 480, 1600, 600), "300");
 }
 
 TEST_F(WebViewTest, LinksToOtherOriginsOpenOutsideAndOwnLinksStay) {
