@@ -12,6 +12,9 @@ struct Rect {
   bool contains(Vector2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
+  bool covers(const Rect& o) const {
+    return x <= o.x && y <= o.y && x + width >= o.x + o.width && y + height >= o.y + o.height;
+  }
 };
 
 // Where an object sits inside its parent, with the anchor/pivot model UI designers know:

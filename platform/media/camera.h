@@ -52,6 +52,8 @@ class CameraTexture : public TextureSource {
   uint64_t frameCount();
 
   void readIfNewer(uint64_t& serial, const Upload& upload) override;
+  // Pictures are converted to ARGB with full alpha.
+  bool opaque() const override { return true; }
 
  private:
   void capture();

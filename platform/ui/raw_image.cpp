@@ -21,6 +21,12 @@ int quarterTurns(float degrees) {
   return ((static_cast<int>(whole) % 4) + 4) % 4;
 }
 
+// The rectangle turned about its centre by a quarter turn.
+Rect turned(const Rect& r) {
+  float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+  return {cx - r.height / 2, cy - r.width / 2, r.height, r.width};
+}
+
 }  // namespace
 
 RawImage::~RawImage() {
@@ -70,6 +76,15 @@ void RawImage::arrange(int quarters, bool flip) {
       shown_[static_cast<size_t>(ty) * shownWidth_ + tx] = row[x];
     }
   }
+}
+
+bool RawImage::hides(const Rect& area) const {
+  if (!enabled() || !texture || !texture->opaque() || pixels_.empty() || finalColor().a < 1)
+    return false;
+  const RectTransform& rt = rectTransform();
+  int quarters = quarterTurns(rt.localRotation);
+  if (quarters < 0) return false;
+  return (quarters % 2 == 1 ? turned(rt.worldRect) : rt.worldRect).covers(area);
 }
 
 void RawImage::draw(Canvas& canvas, const Rect& rect) {
@@ -136,10 +151,11 @@ void RawImage::draw(Canvas& canvas, const Rect& rect) {
   int x1 = std::clamp(static_cast<int>(std::ceil((right - dst.x) * sx)), x0 + 1, shownWidth_);
   int y1 = std::clamp(static_cast<int>(std::ceil((bottom - dst.y) * sy)), y0 + 1, shownHeight_);
   SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-  SDL_Rect to{static_cast<int>(std::lround(dst.x + x0 / sx)),
-              static_cast<int>(std::lround(dst.y + y0 / sy)),
-              static_cast<int>(std::lround((x1 - x0) / sx)),
-              static_cast<int>(std::lround((y1 - y0) / sy))};
+  // Each edge rounded on its own, so the part drawn reaches every edge of the visible part.
+  int toLeft = static_cast<int>(std::lround(dst.x + x0 / sx));
+  int toTop = static_cast<int>(std::lround(dst.y + y0 / sy));
+  SDL_Rect to{toLeft, toTop, static_cast<int>(std::lround(dst.x + x1 / sx)) - toLeft,
+              static_cast<int>(std::lround(dst.y + y1 / sy)) - toTop};
   // Rounding can put an edge a pixel past the screen, and the software renderer scales such a
   // picture through a scratch surface of its whole size, made, cleared and copied every frame.
   SDL_Rect screen{0, 0, canvas.pixelWidth(), canvas.pixelHeight()}, onScreen;

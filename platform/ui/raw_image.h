@@ -21,6 +21,8 @@ class RawImage : public Graphic {
   std::shared_ptr<TextureSource> texture;
 
   void draw(Canvas& canvas, const Rect& rect) override;
+  // Whether, drawn now, it hides all of `area` (world units) under an opaque picture.
+  bool hides(const Rect& area) const;
 
  private:
   void store(const uint32_t* argb, int width, int height);

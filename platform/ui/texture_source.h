@@ -13,6 +13,8 @@ class TextureSource {
   // Calls `upload` with the picture when there is a newer one than `serial`, and moves
   // `serial` on.
   virtual void readIfNewer(uint64_t& serial, const Upload& upload) = 0;
+  // Whether every picture it gives is fully opaque, so nothing drawn under one shows through.
+  virtual bool opaque() const { return false; }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 
 namespace engine {
@@ -16,16 +17,25 @@ bool outside(const Canvas& canvas, const SDL_FRect& px) {
   return px.x > cx + cw || px.y > cy + ch || px.x + px.w < cx || px.y + px.h < cy;
 }
 
-bool covers(const Rect& a, const Rect& b) {
-  return a.x <= b.x && a.y <= b.y && a.x + a.width >= b.x + b.width &&
-         a.y + a.height >= b.y + b.height;
-}
-
 // A plain opaque plate hides whatever its parent drew before it.
 bool opaquePlate(GameObject& object) {
   if (!object.activeSelf() || object.destroyed() || object.rect().localRotation != 0) return false;
   auto* image = object.GetComponent<Image>();
   return image && image->enabled() && !image->sprite && image->finalColor().a >= 1;
+}
+
+// An opaque camera picture, say: whether it hides anything is known once it is laid out.
+const RawImage* opaquePicture(GameObject& object) {
+  if (!object.activeSelf() || object.destroyed()) return nullptr;
+  auto* picture = object.GetComponent<RawImage>();
+  return picture && picture->texture && picture->texture->opaque() ? picture : nullptr;
+}
+
+// Whether the laid-out object hides all of `area`: nothing drawn there before it shows.
+bool hides(GameObject& object, const Rect& area) {
+  if (opaquePlate(object)) return object.rect().worldRect.covers(area);
+  const RawImage* picture = opaquePicture(object);
+  return picture && picture->hides(area);
 }
 
 // Sets the object's world rectangle from its parent's pivot and scale; gives its own pivot.
@@ -55,7 +65,7 @@ void clearUnder(GameObject& object, Canvas& canvas) {
   if (!background || !background->pending) return;
   background->pending = false;
   Rect screen{0, 0, canvas.size().x, canvas.size().y};
-  if (opaquePlate(object) && covers(object.rect().worldRect, screen)) return;
+  if (hides(object, screen)) return;
   Color c = background->colour;
   SDL_Renderer* r = canvas.renderer();
   SDL_SetRenderDrawColor(r, colourByte(c.r), colourByte(c.g), colourByte(c.b), 255);
@@ -64,23 +74,27 @@ void clearUnder(GameObject& object, Canvas& canvas) {
 
 void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& canvas, bool draw);
 
-void visitChildren(GameObject& object, Vector2 pivot, Canvas& canvas, bool draw) {
+constexpr size_t kNoCover = static_cast<size_t>(-1);
+
+// The last child that hides the whole of its parent, laid out; kNoCover when none does. What
+// comes before it, the parent's own pictures included, is laid out (touches still need the
+// rectangles) but not drawn.
+size_t lastCover(GameObject& object, Vector2 pivot) {
+  const auto& children = object.children();
+  for (size_t i = children.size(); i-- > 0;) {
+    GameObject& child = *children[i];
+    if (!opaquePlate(child) && !opaquePicture(child)) continue;
+    layOut(child, pivot, object.rect().worldScale);
+    if (hides(child, object.rect().worldRect)) return i;
+  }
+  return kNoCover;
+}
+
+void visitChildren(GameObject& object, Vector2 pivot, Canvas& canvas, bool draw, size_t cover) {
   const auto& children = object.children();
   float scale = object.rect().worldScale;
-  // Children under an opaque plate that covers them all are laid out (touches still need their
-  // rectangles) but not drawn.
-  size_t firstDrawn = 0;
-  for (size_t i = children.size(); draw && i-- > 0;) {
-    GameObject& child = *children[i];
-    if (!opaquePlate(child)) continue;
-    layOut(child, pivot, scale);
-    if (covers(child.rect().worldRect, object.rect().worldRect)) {
-      firstDrawn = i;
-      break;
-    }
-  }
   for (size_t i = 0; i < children.size(); ++i)
-    visit(*children[i], pivot, scale, canvas, draw && i >= firstDrawn);
+    visit(*children[i], pivot, scale, canvas, draw && (cover == kNoCover || i >= cover));
 }
 
 void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& canvas, bool draw) {
@@ -88,10 +102,14 @@ void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& c
   Vector2 pivot = layOut(object, parentPivot, parentScale);
   const Rect& world = object.rect().worldRect;
   bool visible = draw && !outside(canvas, canvas.toPixels(world));
+  size_t cover = draw ? lastCover(object, pivot) : kNoCover;
+  bool unturned = object.rect().localRotation == 0;
   bool masks = false;
   for (auto& c : object.components()) {
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
       if (!visible || !g->enabled()) continue;
+      // Unturned images stay inside their rectangle, so a child over all of it hides them.
+      if (cover != kNoCover && unturned && dynamic_cast<Image*>(g)) continue;
       clearUnder(object, canvas);
       g->draw(canvas, world);
     } else if (dynamic_cast<RectMask*>(c.get())) {
@@ -99,7 +117,7 @@ void visit(GameObject& object, Vector2 parentPivot, float parentScale, Canvas& c
     }
   }
   if (masks) canvas.pushClip(world);
-  visitChildren(object, pivot, canvas, draw);
+  visitChildren(object, pivot, canvas, draw, cover);
   if (masks) canvas.popClip();
 }
 
@@ -114,7 +132,7 @@ bool layoutAndDraw(World& world, Canvas& canvas, Color colour) {
   for (GameObject* root : {&world.sceneRoot(), &world.persistentRoot()}) {
     root->rect().worldRect = {0, 0, canvas.size().x, canvas.size().y};
     root->rect().worldScale = 1;
-    visitChildren(*root, {0, 0}, canvas, draw);
+    visitChildren(*root, {0, 0}, canvas, draw, draw ? lastCover(*root, {0, 0}) : kNoCover);
   }
   if (!draw) return false;
   clearUnder(world.sceneRoot(), canvas);  // nothing was drawn: the background alone
