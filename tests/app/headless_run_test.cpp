@@ -47,7 +47,9 @@ TEST_F(HeadlessRunTest, ARoundPlayedByScenarioLogsWithGameTimePrefixes) {
       "1.0 tap startGame\n"
       "7.0 gravity 0 0 1\n"
       "7.2 gravity 0 0 0\n"
-      "8.5 shot round.png\n"
+      "8.5 shot " +
+      (folder.path() / "round.png").string() +
+      "\n"
       "9 quit\n");
   ASSERT_EQ(run.status, 0) << run.err;
   std::regex prefixed(R"(^\d+\.\d{3} .*$)");
@@ -57,6 +59,7 @@ TEST_F(HeadlessRunTest, ARoundPlayedByScenarioLogsWithGameTimePrefixes) {
     down |= line.ends_with(" Down");
   }
   EXPECT_TRUE(down) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "round.png"));
 }
 
 TEST_F(HeadlessRunTest, StepsThatCannotBeCarriedOutAndBadInputEndClearly) {
