@@ -12,7 +12,6 @@ class FixedStep {
  public:
   // `step` and `longestCatchUp` in seconds; at least one step is always made up for.
   FixedStep(double step, double longestCatchUp);
-  double step() const { return step_; }
   // The updates due for a frame drawn `elapsed` seconds after the last one (a negative or
   // unknown time counts as none).
   int stepsFor(double elapsed);
