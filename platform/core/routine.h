@@ -7,8 +7,8 @@
 namespace engine {
 
 // The clock a wait counts on: game time (scaled by the global time scale, stopped at 0), unscaled
-// frame time (runs while the game is paused), or the wall clock of PubliController::Time_now()
-// (whole seconds since 1970; the headless backend moves it with the frame step).
+// frame time (runs while the game is paused), or the wall clock (WallClock, whole seconds since
+// 1970; the headless backend moves it with the frame step).
 enum class WaitClock { Scaled, Unscaled, Wall };
 
 struct WaitSeconds {

@@ -15,7 +15,7 @@ class Graphic : public Component {
   // Set by a button that uses this graphic as its target (pressed, disabled looks).
   Color tint = Color::white();
 
-  Color finalColor() const {
+  Color finalColour() const {
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
   }
   virtual void draw(Canvas& canvas, const Rect& rect) = 0;

@@ -23,7 +23,7 @@ SDL_Rect snap(const SDL_FRect& f) {
 
 void Image::draw(Canvas& canvas, const Rect& rect) {
   SDL_FRect dst = canvas.toPixels(rect);
-  Color c = finalColor();
+  Color c = finalColour();
   if (c.a <= 0) return;
   SDL_Renderer* r = canvas.renderer();
   if (!sprite) {

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // Camera pictures change every frame, so their colour is applied while drawing.
-void applyColor(SDL_Texture* texture, Color c) {
+void applyColour(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, colourByte(c.r), colourByte(c.g), colourByte(c.b));
   SDL_SetTextureAlphaMod(texture, colourByte(c.a));
 }
@@ -79,7 +79,7 @@ void RawImage::arrange(int quarters, bool flip) {
 }
 
 bool RawImage::hides(const Rect& area) const {
-  if (!enabled() || !texture || !texture->opaque() || pixels_.empty() || finalColor().a < 1)
+  if (!enabled() || !texture || !texture->opaque() || pixels_.empty() || finalColour().a < 1)
     return false;
   const RectTransform& rt = rectTransform();
   int quarters = quarterTurns(rt.localRotation);
@@ -121,7 +121,7 @@ void RawImage::draw(Canvas& canvas, const Rect& rect) {
     SDL_UpdateTexture(sdlTexture_, nullptr, source.data(), shownWidth_ * 4);
     dirty_ = false;
   }
-  applyColor(sdlTexture_, finalColor());
+  applyColour(sdlTexture_, finalColour());
 
   SDL_FRect dst = canvas.toPixels(rect);
   if (quarters < 0) {  // any other angle: SDL turns it (slowly, in software)

@@ -40,7 +40,7 @@ void Text::draw(Canvas& canvas, const Rect& rect) {
     pixels = fittedPixels_;
   }
   shownSize_ = pixels / unitToPixel;
-  Canvas::TextImage image = canvas.text(*font, pixels, shown, wrapWidth, alignment, finalColor());
+  Canvas::TextImage image = canvas.text(*font, pixels, shown, wrapWidth, alignment, finalColour());
   if (!image.texture) return;
   int column = static_cast<int>(alignment) % 3;
   int row = static_cast<int>(alignment) / 3;

@@ -21,7 +21,7 @@ bool outside(const Canvas& canvas, const SDL_FRect& px) {
 bool opaquePlate(GameObject& object) {
   if (!object.activeSelf() || object.destroyed() || object.rect().localRotation != 0) return false;
   auto* image = object.GetComponent<Image>();
-  return image && image->enabled() && !image->sprite && image->finalColor().a >= 1;
+  return image && image->enabled() && !image->sprite && image->finalColour().a >= 1;
 }
 
 // An opaque camera picture, say: whether it hides anything is known once it is laid out.
