@@ -102,10 +102,15 @@ TEST(NuestraAssetPages, OnlyPagesInsideTheAssetsAreCopiedAndOpened) {
 
   EXPECT_EQ(frente::direccionCargable("http://a/b c.html", assets.path(), data.path()),
             "http://a/b%20c.html");
-  for (const char* bad : {"../secreto.txt", "paginas/../../x.html", "/etc/passwd",
-                          "file:///etc/passwd", "C:\\x.html", "", "paginas/falta.html"}) {
+  // A page of the test's own outside the assets, which no name may reach.
+  frente_test::TempFolder outside;
+  const std::string fuera = outside.write("fuera.html", "<p>fuera</p>").string();
+  for (const std::string& bad : {std::string("../secreto.txt"), std::string("paginas/../../x.html"),
+                                 fuera, "file://" + fuera, std::string("C:\\x.html"),
+                                 std::string(""), std::string("paginas/falta.html")}) {
     EXPECT_FALSE(frente::direccionCargable(bad, assets.path(), data.path())) << bad;
   }
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "fuera.html"));
   EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "x.html"));
 }
 

@@ -99,6 +99,8 @@ TEST_F(HttpClientTest, AnswersGiveStatusBodyAndHttpErrorFlag) {
 
 TEST_F(HttpClientTest, FailedTransfersAreTransportErrorsWithNoBody) {
   nettest::RefusingPort refusing;
+  frente_test::TempFolder folder;
+  const std::string localFile = "file://" + folder.write("page.html", "<p>local</p>").string();
   struct Case {
     const char* name;
     std::string url;
@@ -108,7 +110,7 @@ TEST_F(HttpClientTest, FailedTransfersAreTransportErrorsWithNoBody) {
       {"closed before answering", raw.url("/hang-up")},
       {"closed in the middle of the body", raw.url("/short-body")},
       {"body above the size limit", server.url("/huge")},
-      {"not a web address", "file:///etc/hostname"},
+      {"not a web address", localFile},
       {"malformed address", "http://[127.0.0.1/ok"},
   };
   HttpClient client;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/store/player_prefs.h"
 #include "screens/screens.h"
 #include "shell/dontdestroy.h"
 #include "shell/init_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -69,18 +71,21 @@ TEST_F(StartupTest, LanguageIsDetectedOnlyOnce) {
 }
 
 TEST_F(StartupTest, ALeftoverVideoIsDeletedOnce) {
+  // A file of the player's beside the data folder, which a stored path must never reach.
+  frente_test::TempFolder outside;
+  const std::filesystem::path theirs = outside.write("recording_9.mp4", "their video");
   struct Case {
-    std::string path;  // relative to the data folder, or absolute
+    std::filesystem::path path;  // in the data folder unless absolute
     bool create;
     const char* logStart;  // nullptr: nothing logged
   } cases[] = {
       {"recording_1.mp4", true, nullptr},
       {"recording_2.mp4", false, nullptr},  // already gone: no error
       {"gone/recording_3.mp4", false, "Error deleting "},
-      {"/etc/hostname", false, "Error deleting "},  // never outside our own folder
+      {theirs, false, "Error deleting "},  // never outside our own folder
   };
   for (const auto& c : cases) {
-    std::filesystem::path file = c.path[0] == '/' ? c.path : (game.data() / c.path).string();
+    std::filesystem::path file = game.data() / c.path;  // an absolute path stays as it is
     if (c.create) std::ofstream(file) << "video";
     PlayerPrefs::SetInt("borrar", 1);
     PlayerPrefs::SetString("borrarRuta", file.string());
@@ -95,7 +100,8 @@ TEST_F(StartupTest, ALeftoverVideoIsDeletedOnce) {
     for (auto& line : game.log().lines()) logged |= line.starts_with("Error deleting ");
     EXPECT_EQ(logged, c.logStart != nullptr) << c.path;
   }
-  EXPECT_TRUE(std::filesystem::exists("/etc/hostname"));
+  std::ifstream kept(theirs);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "their video");
 }
 
 TEST_F(StartupTest, OnlyOneSurvivorAfterLoadingItsScreenAgain) {

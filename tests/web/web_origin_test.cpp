@@ -30,7 +30,7 @@ TEST(WebOrigin, OnlyOwnOriginsAndNonWebPagesStayInTheView) {
   EXPECT_TRUE(engine::staysInView("about:blank", own));
   EXPECT_FALSE(engine::staysInView("http://127.0.0.1:47802/", own));
   EXPECT_FALSE(engine::staysInView("https://play.example/store", own));
-  EXPECT_FALSE(engine::staysInView("file:///etc/passwd", own));
+  EXPECT_FALSE(engine::staysInView("file:///data/frente/page.html", own));
   EXPECT_FALSE(engine::staysInView("", own));
 }
 
