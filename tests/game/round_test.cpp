@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/name_generator.h"
@@ -47,6 +48,36 @@ TEST_F(RoundTest, DefaultsAreEnglishPlacesAndThirtySeconds) {
   EXPECT_EQ(sign(round.cartel), sign(round.cartelCopia));
   skipCountdown(round);
   EXPECT_EQ(round.timeLeft, 30.0f);
+}
+
+// The stored language picks the lists: sizes and words from the catalogue, not from the code.
+TEST_F(RoundTest, TheStoredLanguageChoosesTheWordLists) {
+  struct Case {
+    int language;
+    const char* categories;
+    size_t size;
+    const char* first;
+    const char* later;  // a word of the last list
+  } cases[] = {
+      {1, "1,3", 50 + 54, "Venecia", "Escariador"},
+      {1, "2", 195, "Afganistán", "Mónaco"},
+      {0, "3,1", 43 + 50, "Toolbox", "Lhasa"},
+      {1, "7", 50, "Google", "Mastercard"},  // the brands are one list for both
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.categories);
+    PlayerPrefs::SetInt("DeviceLanguage", c.language);
+    NameGenerator& round = start(c.categories);
+    const std::vector<std::string>& words = round.listaGeneral;
+    ASSERT_EQ(words.size(), c.size);
+    EXPECT_EQ(words.front(), c.first);
+    EXPECT_NE(std::find(words.begin(), words.end(), c.later), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), sign(round.cartel)), words.end());
+    for (int i = 0; i < 30; ++i) {
+      round.getRandomName();
+      EXPECT_EQ(sign(round.cartel), words[static_cast<size_t>(round.lastPos)]);
+    }
+  }
 }
 
 TEST_F(RoundTest, PreCountdownShowsFourToZeroAndTheRoundGetsItsWholeTime) {

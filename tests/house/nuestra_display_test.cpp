@@ -125,14 +125,20 @@ TEST_F(NuestraTest, ARewardedPageStaysLockedForFifteenSecondsThenPaysOnce) {
 
   engine::BackKey::pressed().invoke();  // during the lock the back key leaves it open
   game.frame();
-  ahora += 10;
-  game.frame();
-  EXPECT_TRUE(game.tap("botonCerrarIncentivado"));
-  game.frame();
-  EXPECT_NE(nuestra().webViewIncentivado, nullptr);
-  EXPECT_EQ(avisos_.size(), 1u);
+  const int64_t abierta = ahora;
+  // Whole seconds: the lock holds through second 15 and ends as second 16 begins.
+  for (int segundos : {10, 15}) {
+    ahora = abierta + segundos;
+    game.frame();
+    EXPECT_TRUE(game.tap("botonCerrarIncentivado"));
+    game.frame();
+    EXPECT_NE(nuestra().webViewIncentivado, nullptr) << segundos << " s";
+    EXPECT_EQ(avisos_.size(), 1u) << segundos << " s";
+    EXPECT_TRUE(nuestra().contador->activeSelf()) << segundos << " s";
+  }
+  EXPECT_FALSE(logged("aaa: TIEMPO!!!! "));
 
-  ahora += 7;
+  ahora = abierta + 16;
   game.frame();
   EXPECT_TRUE(logged("aaa: TIEMPO!!!! "));
   EXPECT_FALSE(nuestra().contador->activeSelf());

@@ -7,6 +7,7 @@
 
 #include "game/categorias_script.h"
 #include "platform/store/player_prefs.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/coins_controller.h"
@@ -131,6 +132,23 @@ TEST_F(RewardsTest, OfferPreloadsEnablesWatchingAndEachRewardAllowsOneMoreCatego
   EXPECT_FALSE(game.tap("VerVideo"));
   videoReady("Admob");
   EXPECT_TRUE(game.tap("VerVideo"));
+}
+
+// A reward is saved the moment it is granted: the game may be killed right after the video.
+TEST_F(RewardsTest, ARewardIsOnDiskAtOnce) {
+  PlayerPrefs::SetInt("Coins", 6);
+  PlayerPrefs::Save();
+  struct Case {
+    const char* screen;
+    const char* key;
+    int expected;
+  } cases[] = {{"Categorias", "VideoVisto", 1}, {"0_Splash", "Coins", 7}};
+  for (const Case& c : cases) {
+    game.load(c.screen);
+    rewarded("Admob");
+    engine::PrefsStore onDisk(game.data() / "settings.db", engine::PrefsStore::Access::ReadOnly);
+    EXPECT_EQ(onDisk.GetInt(c.key, 0), c.expected) << c.screen;
+  }
 }
 
 // Handlers listen only while their screen lives, and a screen loaded again listens once.

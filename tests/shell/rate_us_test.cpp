@@ -175,6 +175,20 @@ TEST_F(RateUsTest, SendingThanksAndOpensTheStoreForFourOrFive) {
   }
 }
 
+// A device without a store to open: the rating still counts, thanks and closes as usual.
+TEST_F(RateUsTest, AStorePageThatCannotBeOpenedStillThanksAndCloses) {
+  game.services().openAddress.bind(&engine::AddressOpener::none());
+  show();
+  ASSERT_TRUE(game.tap("StarPressed5"));
+  ASSERT_TRUE(game.tap("SendRate"));
+  EXPECT_EQ(PlayerPrefs::GetInt("IsRated", 0), 1);
+  EXPECT_EQ(toast().text, "Great! It makes us happy that you like it! :)");
+  game.runFor(3.1);
+  EXPECT_FALSE(open());
+  EXPECT_TRUE(rate->mainMessageCanvas->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetInt("RateToSend", 0), 1);
+}
+
 TEST_F(RateUsTest, TheToastFadesInHoldsAndFadesOut) {
   show();
   frente::toastMessage& toaster = *rate->thanks;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 
+#include "tests/store/sync_watch_vfs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
@@ -19,6 +20,7 @@ namespace engine {
 namespace {
 
 using frente_test::LogCapture;
+using frente_test::SyncWatchVfs;
 using frente_test::TempFolder;
 using ::testing::AllOf;
 using ::testing::ElementsAre;
@@ -122,6 +124,47 @@ TEST_F(PrefsStoreTest, ASaveIsDurableEvenWhenTheProcessEndsRightAfter) {
   PrefsStore reopened(file());
   EXPECT_EQ(reopened.GetInt("NumTimesShared", 0), 3);
   EXPECT_EQ(reopened.GetString("borrarRuta", "0"), "/data/recording_1.mp4");
+}
+
+// What a power cut right after the save would keep: nothing the save wrote may be waiting in
+// the system's caches when it returns.
+TEST_F(PrefsStoreTest, ASaveIsOnTheDiskWhenItReturns) {
+  frente_test::SyncWatchVfs watch;
+  PrefsStore store(file());
+  for (int save = 0; save < 2; ++save) {
+    store.SetInt("Coins", save);
+    const SyncWatchVfs::FileState before = watch.files().contains(file().string())
+                                               ? watch.files().at(file().string())
+                                               : SyncWatchVfs::FileState{};
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(watch.files().contains(file().string()));
+    const SyncWatchVfs::FileState& after = watch.files().at(file().string());
+    EXPECT_GT(after.writes, before.writes) << "save " << save;
+    EXPECT_GT(after.syncs, before.syncs) << "save " << save;
+    EXPECT_FALSE(after.unsynced) << "save " << save;
+  }
+}
+
+// A save that fails (here: the journal's place is taken) keeps its writes for the next one,
+// even when nothing is written in between.
+TEST_F(PrefsStoreTest, AFailedSaveStaysPendingAndTheNextSaveWritesIt) {
+  PrefsStore store(file());
+  store.SetInt("Tiempo", 60);
+  ASSERT_TRUE(store.Save());
+  const std::filesystem::path journal = file().string() + "-journal";
+  std::filesystem::create_directory(journal);
+  store.SetInt("Coins", 9);
+  store.SetString("borrarRuta", "/data/recording_1.mp4");
+  EXPECT_FALSE(store.Save());
+  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr("could not be saved")));
+
+  std::filesystem::remove(journal);
+  EXPECT_TRUE(store.Save());
+  PrefsStore reopened(file(), PrefsStore::Access::ReadOnly);
+  EXPECT_EQ(reopened.GetInt("Tiempo", 30), 60);
+  EXPECT_EQ(reopened.GetInt("Coins", 0), 9);
+  EXPECT_EQ(reopened.GetString("borrarRuta", "0"), "/data/recording_1.mp4");
+  EXPECT_THAT(log_.lines(), SizeIs(1));
 }
 
 struct DamagedCase {
