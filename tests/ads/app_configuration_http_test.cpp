@@ -17,6 +17,7 @@
 #include "tests/ads/ads_fixture.h"
 #include "tests/net/local_servers.h"
 #include "tests/net/maker_server_process.h"
+#include "tests/support/wait_for.h"
 
 namespace frente_test {
 namespace {
@@ -37,11 +38,10 @@ class ConfigurationOverHttp : public AdsTest {
 
   // Frames, each with its transfers pumped as the app does, until `done` or a generous guard.
   void framesUntil(const std::function<bool()>& done) {
-    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < guard) {
+    frente_test::waitFor(done, [this] {
       http.pump();
       game.frame();
-    }
+    });
   }
 
   bool inicializada() const { return !admob->llamadas.empty(); }

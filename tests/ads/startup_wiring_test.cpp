@@ -11,6 +11,7 @@
 #include "screens/screens.h"
 #include "tests/net/maker_server_process.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace frente_test {
 namespace {
@@ -29,12 +30,10 @@ TEST(StartupWiring, TheControllerAndAdaptersServeTheGameScreens) {
   settings.servers.adServer = "http://127.0.0.1:" + std::to_string(port);
   frente::AdSettings::set(settings);
   auto framesUntil = [&](const std::function<bool()>& done) {
-    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < guard) {
+    return frente_test::waitFor(done, [&] {
       http.pump();
       game.frame();
-    }
-    return done();
+    });
   };
   auto shown = [&](const char* name) { return game.world().findActive(name) != nullptr; };
 

@@ -19,6 +19,7 @@
 #include "tests/net/local_servers.h"
 #include "tests/net/maker_server_process.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace frente_test {
 namespace {
@@ -53,11 +54,10 @@ class AnalyticsRun {
 
   // Frames with the transfers pumped as the app does, until `done` or a generous guard.
   void framesUntil(const std::function<bool()>& done) {
-    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < guard) {
+    frente_test::waitFor(done, [this] {
       http.pump();
       game.frame();
-    }
+    });
   }
   bool loggedStart(std::string_view prefix) {
     for (const std::string& line : game.log().lines())

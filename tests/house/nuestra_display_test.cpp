@@ -15,6 +15,7 @@
 #include "screens/screens.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/net/local_servers.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
@@ -66,10 +67,9 @@ class NuestraTest : protected ServidorDePaginas, public frente_test::AdsTest {
 
   ZelNuestraController& nuestra() { return *nuestra_; }
 
-  // Frames until the page of `view` has loaded and the user agent came back, at most 10 s.
-  void hastaCargada(const std::string& cargada) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (game.log().count(cargada) == 0 && std::chrono::steady_clock::now() < until) game.frame();
+  // Frames until the web engine has answered with a line that starts with `inicio`.
+  bool hasta(const std::string& inicio) {
+    return frente_test::waitFor([&] { return !lineas(inicio).empty(); }, [&] { game.frame(); });
   }
 
   ZelNuestraController* nuestra_ = nullptr;
@@ -89,10 +89,9 @@ TEST_F(NuestraTest, ADefaultInterstitialShowsItsPageAndClosesWithItsButton) {
   EXPECT_EQ(nuestra().webViewInter->gameObject().parent()->name(), "paginas");
   EXPECT_TRUE(nuestra().botonCerrarInterstitial->activeSelf());
 
-  hastaCargada("aaa ZelNuestraController-387: CallOnLoaded[" + page + "]");
-  ASSERT_TRUE(logged("aaa ZelNuestraController-387: CallOnLoaded[" + page + "]"));
-  for (int i = 0; i < 120 && lineas("aaa ZelNuestraController-373: CallFromJS[ua=").empty(); ++i)
-    game.frame();
+  ASSERT_TRUE(hasta("aaa ZelNuestraController-387: CallOnLoaded["));
+  EXPECT_TRUE(logged("aaa ZelNuestraController-387: CallOnLoaded[" + page + "]"));
+  ASSERT_TRUE(hasta("aaa ZelNuestraController-373: CallFromJS[ua="));
   EXPECT_EQ(lineas("aaa ZelNuestraController-373: CallFromJS[ua=Mozilla/5.0").size(), 1u);
 
   ASSERT_TRUE(game.tap("botonCerrarInterstitial"));
@@ -173,7 +172,7 @@ TEST_F(NuestraTest, ABannerBeforeTheCampaignsArriveIsTheDefaultPageAlongTheBotto
       "/publi/htmls/defaultBannerAndroid.html?enviar_eventos=true&app_origen=7&version_app=1.4"
       "&app_destino=-1&id_ubicacion=PorDefecto-Banner-728x90px-1&id_recurso=bannerDefecto"
       "&id_campanya=defecto&idioma=es&pais=ES&plataforma=Android&id_dispositivo=c0ffee");
-  hastaCargada("aaa ZelNuestraController-207: CallOnLoaded[" + page + "]");
+  ASSERT_TRUE(hasta("aaa ZelNuestraController-207: CallOnLoaded["));
   EXPECT_TRUE(logged("aaa ZelNuestraController-207: CallOnLoaded[" + page + "]"));
 
   engine::WebView* primero = nuestra().webViewBanner;
@@ -196,8 +195,7 @@ TEST_F(NuestraTest, ACampaignCreativeCarriesItsContextAndAFailedPageCanStillBeCl
                           "&id_recurso=r%261&id_campanya=camp%201&idioma=es"),
             std::string::npos)
       << lines[0];
-  for (int i = 0; i < 300 && lineas("aaa ZelNuestraController-379:2 CallOnError[").empty(); ++i)
-    game.frame();
+  ASSERT_TRUE(hasta("aaa ZelNuestraController-379:2 CallOnError["));
   std::vector<std::string> errors = lineas("aaa ZelNuestraController-379:2 CallOnError[");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("/a%20page?x=1"), std::string::npos) << "spaces load as %20";

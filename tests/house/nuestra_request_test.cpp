@@ -11,6 +11,7 @@
 #include "platform/net/http_client.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/net/local_servers.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
@@ -44,10 +45,11 @@ class NuestraRequestTest : public frente_test::AdsTest {
 
   void pedir() {
     nuestra_->inicializar(&publi());
-    for (int i = 0; i < 600 && nuestra_->runningRoutines() > 0; ++i) {
-      http_.pump();
-      game.frame();
-    }
+    frente_test::waitFor([this] { return nuestra_->runningRoutines() == 0; },
+                         [this] {
+                           http_.pump();
+                           game.frame();
+                         });
   }
 
   std::string respuesta_ = R"([{"_id": "c", "recursos": [{"id": "r", "tipo": "Banner"}]}])";

@@ -13,6 +13,7 @@
 #include "tests/net/maker_server_process.h"
 #include "tests/net/pump_until_done.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace frente_test {
 namespace {
@@ -61,14 +62,12 @@ class PageEventsTest : public testing::Test {
     return request->text();
   }
 
-  // Frames until the stats page holds `part`, at most a generous while.
+  // Frames until the stats page holds `part`; false only when something hangs.
   bool framesUntilStats(const std::string& part) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < until) {
-      for (int i = 0; i < 10; ++i) game.frame();
-      if (stats().find(part) != std::string::npos) return true;
-    }
-    return false;
+    return frente_test::waitFor([&] { return stats().find(part) != std::string::npos; },
+                                [this] {
+                                  for (int i = 0; i < 10; ++i) game.frame();
+                                });
   }
 
   void tapCentre() {
@@ -89,8 +88,8 @@ TEST_F(PageEventsTest, APageThatIsAskedReportsItsImpressionAndClickWithItsContex
   // Not asked: the page reports nothing.
   engine::WebView& quiet = open("/publi/prueba.html?id_campanya=silencio&id_recurso=r0");
   ASSERT_TRUE(framesUntilStats("No page has reported yet.")) << "the stats page answers";
-  for (int i = 0; i < 60 && loaded == 0; ++i) game.frame();
-  ASSERT_EQ(loaded, 1);
+  ASSERT_TRUE(frente_test::waitFor([this] { return loaded > 0; }, [this] { game.frame(); }));
+  EXPECT_EQ(loaded, 1);
   game.world().Destroy(quiet.gameObject());
   game.frame();
 

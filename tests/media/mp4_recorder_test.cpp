@@ -14,6 +14,7 @@
 #include "tests/media/probe_file.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
@@ -36,11 +37,14 @@ engine::MP4Recorder::PixelSource drawFrame(int frame) {
   };
 }
 
+// A moment for the encoder's thread.
+void pause() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 std::optional<std::filesystem::path> waitForFile(MP4Recorder& recorder) {
   engine::FinishedRecording finished = recorder.FinishWriting();
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!finished.isDone() && std::chrono::steady_clock::now() < give_up)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  frente_test::waitFor([&] { return finished.isDone(); }, pause);
   return finished.takePath();
 }
 
@@ -153,7 +157,7 @@ TEST(MP4Recorder, ARecorderGoneBeforeItsFileWasTakenDeletesIt) {
     unclaimed = recorder.file();
     film(recorder, 1);
     engine::FinishedRecording finished = recorder.FinishWriting();
-    while (!finished.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(frente_test::waitFor([&] { return finished.isDone(); }, pause));
     EXPECT_TRUE(std::filesystem::exists(unclaimed));
   }
   EXPECT_FALSE(std::filesystem::exists(unfinished));

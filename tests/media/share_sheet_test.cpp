@@ -8,6 +8,7 @@
 #include "tests/support/sample_video.h"
 #include "tests/support/test_bus.h"
 #include "tests/support/test_portal.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ class ShareSheetTest : public ::testing::Test {
 
   // Frames until the request's outcome reaches the log (the bus answers on its own thread).
   std::string outcome() {
-    for (int i = 0; i < 1000 && game.log().lines().empty(); ++i) {
-      game.frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    frente_test::waitFor([this] { return !game.log().lines().empty(); },
+                         [this] {
+                           game.frame();
+                           std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                         });
     return game.log().lines().empty() ? "" : game.log().lines().back();
   }
 

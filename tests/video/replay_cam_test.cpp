@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "tests/media/probe_file.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/wait_for.h"
 #include "video/mobile_cam.h"
 
 namespace {
@@ -85,12 +86,17 @@ class ReplayCamTest : public testing::Test {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   }
-  // Frames until the film is finished, or a while has passed.
+  // Frames until the film is finished (the encoder's thread hands it back).
   void waitForFinish(ReplayCam& replay) {
-    for (int i = 0; i < 2000 && replay.videoRecorder; ++i) {
+    ASSERT_TRUE(framesUntil([&] { return !replay.videoRecorder; }));
+  }
+  // Frames of 1/30 s, giving other threads a moment each, until `done` holds.
+  template <class F>
+  bool framesUntil(F done) {
+    return frente_test::waitFor(done, [this] {
       game.frame(1.0 / 30);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    });
   }
   size_t logged(const std::string& line) { return game.log().count(line); }
 
@@ -209,10 +215,7 @@ TEST_F(ReplayCamTest, ACameraThatStopsMidRoundIsLoggedOnceAndTheRoundIsStillFilm
   engine::Binding<engine::Cameras> bound(game.services().cameras, shortLived);
   ReplayCam& replay = start();
   auto& camera = *game.world().FindObjectOfType<frente::MobileCam>()->cameraTexture;
-  for (int i = 0; i < 5000 && camera.isPlaying(); ++i) {
-    game.frame(1.0 / 30);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(framesUntil([&] { return !camera.isPlaying(); }));
   film(replay, 36, 0.1);
   waitForFinish(replay);
   EXPECT_EQ(logged("Camera Front camera stopped: End of file"), 1u);

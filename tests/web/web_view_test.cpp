@@ -14,6 +14,7 @@
 #include "platform/web/web_engine.h"
 #include "tests/net/local_servers.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/wait_for.h"
 #include "tests/web/web_processes.h"
 
 namespace {
@@ -66,15 +67,10 @@ class WebViewTest : public ::testing::Test {
     return view;
   }
 
-  // Frames until `done` holds, at most `seconds` of real time.
+  // Frames until `done` holds; false only when the web engine hangs.
   template <class F>
-  bool frameUntil(F done, double seconds = 10) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      game_.frame();
-    }
-    return true;
+  bool frameUntil(F done) {
+    return frente_test::waitFor(done, [this] { game_.frame(); });
   }
 
   // The colour the last frame drew at screen pixel (x, y), as 0xRRGGBB.
