@@ -75,9 +75,10 @@ TEST_F(ListEditorTest, RemovingARowReindexesTheRestWithoutSaving) {
   ASSERT_TRUE(removeFirst->Press());
 
   EXPECT_EQ(words(editor), (std::vector<std::string>{"dos", "tres"}));
+  const float rowY[] = {-30, -90};
   for (int32_t i = 0; i < 2; ++i) {
     EXPECT_EQ(editor.listItems[i]->id_texto, i);
-    EXPECT_EQ(editor.listItems[i]->gameObject().rect().localPosition().y, -30.f - 60.f * i);
+    EXPECT_EQ(editor.listItems[i]->gameObject().rect().localPosition().y, rowY[i]);
   }
   EXPECT_EQ(editor.content->rect().sizeDelta.y, 120);
   EXPECT_EQ(readFile(), "uno\ndos\ntres\n");

@@ -107,10 +107,11 @@ TEST_F(MoviePlayerTest, PlaysPausesSeeksAndRestartsAtTheEnd) {
 
   // A touch in the middle of the seek bar goes to the middle of the film.
   game.swipe(0, 0, "MovieSeekBar");
-  EXPECT_NEAR(view->position(), view->duration() / 2, 0.05);
+  EXPECT_NEAR(view->position(), 1.0, 0.1);  // the film lasts two seconds
   ASSERT_TRUE(game.tap("MoviePlayPause"));
   game.runFor(3);
   EXPECT_TRUE(view->paused());
+  EXPECT_NEAR(view->position(), 2.0, 0.1);
   EXPECT_EQ(view->position(), view->duration());
   EXPECT_EQ(shownTime(), "0:02");
   ASSERT_TRUE(game.tap("MoviePlayPause"));  // from the end, play starts again

@@ -242,11 +242,14 @@ TEST(JsonReaderParse, MalformedTextsThrowJsonError) {
 }
 
 TEST(JsonReaderParse, AnyJsonValueParsesIncludingDeepNesting) {
-  const std::string cases[] = {
-      " 5 ", R"("x")", "null", "[]", std::string(100000, '[') + std::string(100000, ']'),
-  };
-  for (const std::string& text : cases) {
-    EXPECT_NO_THROW(JsonNode::parse(text)) << text.substr(0, 20);
+  EXPECT_EQ(JsonNode::parse(" 5 ").integer(), 5);
+  EXPECT_EQ(JsonNode::parse(R"("x")").text(), "x");
+  EXPECT_TRUE(JsonNode::parse("null").isNull());
+  EXPECT_EQ(JsonNode::parse("[]").childCount(), 0u);
+  JsonNode deep = JsonNode::parse(std::string(100000, '[') + std::string(100000, ']'));
+  for (int level = 0; level < 3; ++level) {
+    ASSERT_EQ(deep.childCount(), 1u) << level;
+    deep = deep.children().front();
   }
   EXPECT_THROW(JsonNode::parse(std::string(16 << 20, '[')), engine::JsonError);  // not a gigabyte
 }

@@ -104,7 +104,9 @@ TEST_F(MakerServerTest, SampleConfigurationReadsAsTheGameReadsIt) {
     std::transform(kind.begin(), kind.end(), kind.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     EXPECT_THAT(kinds, testing::Contains(kind));
-    EXPECT_NO_THROW(placement.get("resolucion_ubicacion", "0x0px").resolution());
+    JsonNode::Resolution size = placement.get("resolucion_ubicacion", "0x0px").resolution();
+    EXPECT_GT(size.width, 0);
+    EXPECT_GT(size.height, 0);
     ASSERT_TRUE(placement.find("orden_redes"));
     auto order = placement.find("orden_redes")->textList();
     ASSERT_TRUE(order);

@@ -116,6 +116,18 @@ TEST_F(SdkAdSurfaceTest, AdsStillOnScreenWhenTheRunEndsGoWithTheWorld) {
   ASSERT_TRUE(this->shown("rewardedAdmob") && this->shown("interstitialFacebook") &&
               this->shown("bannerVantor"));
   world_.reset();
+  // The networks forgot what they showed: in the next run's world they show afresh, and
+  // nothing of the old one is left on screen.
+  world_ = std::make_unique<engine::World>(engine::Vector2{540, 1170});
+  vantor::Advertisement::Banner::Show("banner");
+  drawnFrames(1);
+  EXPECT_NE(this->shown("bannerVantor"), nullptr);
+  EXPECT_EQ(this->shown("rewardedAdmob"), nullptr);
+  EXPECT_EQ(this->shown("interstitialFacebook"), nullptr);
+  vantor::Advertisement::Banner::Hide();
+  drawnFrames(1);
+  EXPECT_EQ(this->shown("bannerVantor"), nullptr);
+  world_.reset();
   engine::ClassState::resetAll();
 }
 

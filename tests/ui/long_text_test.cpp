@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/create_list_script.h"
 #include "platform/core/game_object.h"
@@ -11,20 +13,35 @@
 
 namespace {
 
+// Every pixel of the last drawn frame, as ARGB8888.
+std::vector<uint32_t> screen(frente_test::GameFixture& game) {
+  const int w = game.canvas().pixelWidth(), h = game.canvas().pixelHeight();
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  SDL_RenderReadPixels(game.canvas().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                       w * 4);
+  return pixels;
+}
+
 // However text reaches the screen, it is drawn in bounded memory and within the limits of its
 // element: typed, set by a scenario step, or handed to a label.
 TEST(LongText, TheInputLimitHoldsForEveryWayTextArrives) {
   frente_test::GameFixture game;
   game.load("CrearLista");
   engine::InputField& input = *game.world().FindObjectOfType<frente::createListScript>()->input;
+  constexpr size_t kLimit = 40;  // the editor's layout: still readable on a sign
+  ASSERT_EQ(input.characterLimit, kLimit);
   const std::string million(3'000'000, 'x');
   input.setText(million);
-  EXPECT_EQ(input.text(), std::string(input.characterLimit, 'x'));
+  EXPECT_EQ(input.text(), std::string(kLimit, 'x'));
   input.setText("");
   input.insert(million);
-  EXPECT_EQ(input.text().size(), input.characterLimit);
-  input.setText(std::string(100, '\xC3') + "\xB1");  // a cut falls between whole characters
-  EXPECT_TRUE(engine::utf8::count(input.text()) <= input.characterLimit);
+  EXPECT_EQ(input.text().size(), kLimit);
+  std::string enes;
+  for (int i = 0; i < 100; ++i) enes += "\xC3\xB1";
+  input.setText(enes);  // the cut falls between whole characters
+  EXPECT_EQ(input.text(), enes.substr(0, 2 * kLimit));
+  input.setText(std::string(100, '\xC3') + "\xB1");  // broken bytes too
+  EXPECT_LE(engine::utf8::count(input.text()), kLimit);
   EXPECT_TRUE(game.frame());
 }
 
@@ -50,12 +67,27 @@ TEST(LongText, LabelsDrawTextsOfAnyLength) {
     holder.rect().sizeDelta = {500, 900};
     auto& label = holder.AddComponent<engine::Text>();
     label.font = editor->myNewFont;
-    label.text = c.text;
     label.wrap = c.wrap;
     label.bestFit = c.bestFit;
     label.fontSize = c.size;
-    EXPECT_TRUE(game.frame());
-    EXPECT_TRUE(game.frame());
+    ASSERT_TRUE(game.frame());
+    const std::vector<uint32_t> without = screen(game);
+    label.text = c.text;
+    ASSERT_TRUE(game.frame());
+    ASSERT_TRUE(game.frame());
+    const std::vector<uint32_t> with = screen(game);
+
+    // The text shows in its element (texts too long for it overflow it, as labels do).
+    SDL_FRect box = game.canvas().toPixels(holder.rect().worldRect);
+    const int width = game.canvas().pixelWidth();
+    int inside = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+      const float x = static_cast<float>(i % static_cast<size_t>(width));
+      const float y = static_cast<float>(i / static_cast<size_t>(width));
+      inside += with[i] != without[i] && x >= box.x && x < box.x + box.w && y >= box.y &&
+                y < box.y + box.h;
+    }
+    EXPECT_GT(inside, 1000);
   }
 }
 
