@@ -57,7 +57,9 @@ TEST_P(AdapterContractTest, ItsBannerShowsAndHidesThroughIt) {
   empezar();
   publi().cargarBanner(0);
   game.runFor(0.1);
-  EXPECT_NE(game.world().findActive(GetParam().banner), nullptr);
+  engine::GameObject* banner = game.world().findActive(GetParam().banner);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->rect().worldRect.y, 0) << "along the bottom edge";
   EXPECT_THAT(nuestra.llamadas, ElementsAre("inicializar"));
   publi().OcultarBanners();
   game.frame();

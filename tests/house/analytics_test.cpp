@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "house/zel_analitica_controller.h"
@@ -120,6 +121,21 @@ TEST_F(AnalyticsTest, TheStandInRegistersTheInstallationOnceAndLaterStartsSendNo
   EXPECT_FALSE(loggedStart("aaa ZelAnalyticaController-99: "));
   EXPECT_FALSE(loggedStart("aaa ZelAnalyticaController-65"));
   EXPECT_EQ(installRows(db, "9774d56d682e549c"), 1);
+}
+
+// Only a stored value above 0 means the installation was reported; anything else reports it.
+TEST(AnalyticsStoredMark, OnlyAValueAboveZeroCountsAsReported) {
+  const std::pair<std::optional<int>, bool> cases[] = {
+      {std::nullopt, true}, {0, true}, {-3, true}, {1, false}, {7, false}};
+  for (const auto& [stored, reports] : cases) {
+    SCOPED_TRACE(stored.value_or(-100));
+    nettest::RefusingPort refusing;
+    AnalyticsRun run;
+    if (stored) PlayerPrefs::SetInt("registrada", *stored);
+    run.crear(refusing.url(""));
+    run.game.runFor(0.2);
+    EXPECT_EQ(run.loggedStart("aaa ZelAnalyticaController-99: "), reports);
+  }
 }
 
 TEST(AnalyticsReplies, OnlyTheExactBodyRecibidoRegisters) {
