@@ -4,6 +4,8 @@ namespace frente {
 
 const char* const kHeadlessDemoScenario = R"(# menu, categories, then a round
 1.0 tap startPressed
+# an interstitial may open on the way to the categories: close it, as a player would
+1.1 dismiss botonCerrarInterstitial 3
 1.5 tap startGame
 # pre-countdown ends at about 6.5 s; answer a few words
 7.5 gravity 0 0 1

@@ -85,13 +85,14 @@ std::optional<Scenario> parseScenario(std::istream& in, ScenarioError& error) {
       readArgs();
       if (args.size() != 1) return fail("shot takes one file name");
       step.text = args[0];
-    } else if (verb == "wait") {
-      step.verb = ScenarioStep::Verb::Wait;
+    } else if (verb == "wait" || verb == "dismiss") {
+      const bool wait = verb == "wait";
+      step.verb = wait ? ScenarioStep::Verb::Wait : ScenarioStep::Verb::Dismiss;
       readArgs();
-      step.x = 60;
+      step.x = wait ? 60 : 10;
       if (args.empty() || args.size() > 2 || (args.size() == 2 && !number(args[1], step.x)) ||
           step.x <= 0 || step.x > kLongestScenarioSeconds)
-        return fail("wait takes a name and at most how many seconds");
+        return fail(verb + " takes a name and at most how many seconds");
       step.name = args[0];
     } else if (verb == "cover") {
       step.verb = ScenarioStep::Verb::Cover;

@@ -10,12 +10,12 @@ namespace engine {
 // A headless run's script: one step per line, "<seconds> <verb> [arguments]", seconds of game
 // time since launch, never decreasing; '#' starts a comment.
 struct ScenarioStep {
-  enum class Verb { Tap, Gravity, Swipe, Type, KeyBack, Shot, Wait, Cover, Quit };
+  enum class Verb { Tap, Gravity, Swipe, Type, KeyBack, Shot, Wait, Dismiss, Cover, Quit };
   double at = 0;
   Verb verb = Verb::Quit;
-  std::string name;  // tap, swipe (optional), type, wait
+  std::string name;  // tap, swipe (optional), type, wait, dismiss
   std::string text;  // type: the rest of the line; shot: the file
-  // gravity vector; swipe DX DY; wait: the longest wait (x); cover: its seconds (x)
+  // gravity vector; swipe DX DY; wait, dismiss: the longest wait (x); cover: its seconds (x)
   float x = 0, y = 0, z = 0;
   int line = 0;
 };

@@ -6,8 +6,8 @@
 #include "platform/device/back_key.h"
 #include "platform/device/motion_sensor.h"
 #include "platform/sdk/app_events_sdk.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/finger.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_input.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kSwipeSeconds = 0.1;
 constexpr int kSwipeFinger = 7;
+constexpr int kTapFinger = 8;
 
 template <class T>
 T* firstActive(World& world, const std::string& name) {
@@ -24,6 +25,12 @@ T* firstActive(World& world, const std::string& name) {
     if (!found && o.name() == name) found = o.GetComponent<T>();
   });
   return found;
+}
+
+// Why a finger on `element` did not reach it.
+std::string unreached(const std::string& element, const FingerTouch& touch) {
+  if (touch.touched) return element + " is covered by '" + touch.cover + "'";
+  return element + " is not where a finger can touch it";
 }
 
 }  // namespace
@@ -54,10 +61,15 @@ ScenarioPlayer::Status ScenarioPlayer::step(double now) {
     if (world_.findActive(w.name)) {
       delay_ += now - waitStart_;
       waiting_ = nullptr;
+      if (w.verb == ScenarioStep::Verb::Dismiss && !tap(w, now)) return Status::Failed;
     } else if (now - waitStart_ > w.x) {
-      fail(w,
-           "'" + w.name + "' did not show within " + std::to_string(static_cast<int>(w.x)) + " s");
-      return Status::Failed;
+      if (w.verb == ScenarioStep::Verb::Wait) {
+        fail(w, "'" + w.name + "' did not show within " + std::to_string(static_cast<int>(w.x)) +
+                    " s");
+        return Status::Failed;
+      }
+      delay_ += now - waitStart_;  // nothing came up to close
+      waiting_ = nullptr;
     } else {
       return Status::Running;
     }
@@ -65,10 +77,12 @@ ScenarioPlayer::Status ScenarioPlayer::step(double now) {
   while (!quit_ && !waiting_ && next_ < scenario_.steps.size() &&
          scenario_.steps[next_].at + delay_ <= now + 1e-9) {
     const ScenarioStep& s = scenario_.steps[next_++];
-    if (s.verb == ScenarioStep::Verb::Wait) {
+    if (s.verb == ScenarioStep::Verb::Wait || s.verb == ScenarioStep::Verb::Dismiss) {
       if (!world_.findActive(s.name)) {
         waiting_ = &s;
         waitStart_ = now;
+      } else if (s.verb == ScenarioStep::Verb::Dismiss && !tap(s, now)) {
+        return Status::Failed;
       }
       continue;
     }
@@ -78,15 +92,26 @@ ScenarioPlayer::Status ScenarioPlayer::step(double now) {
   return Status::Running;
 }
 
+bool ScenarioPlayer::tap(const ScenarioStep& s, double now) {
+  FingerTap tap = tapButton(world_, ui_, s.name, kTapFinger, now);
+  switch (tap.outcome) {
+    case FingerTap::Outcome::Pressed:
+      return true;
+    case FingerTap::Outcome::Missing:
+      return fail(s, "no active button named '" + s.name + "'");
+    case FingerTap::Outcome::Disabled:
+      return fail(s, "button '" + s.name + "' cannot be pressed now");
+    case FingerTap::Outcome::Unreached:
+      return fail(s, unreached("button '" + s.name + "'", tap.touch));
+  }
+  return true;
+}
+
 bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
   using Verb = ScenarioStep::Verb;
   switch (s.verb) {
-    case Verb::Tap: {
-      Button* button = firstActive<Button>(world_, s.name);
-      if (!button) return fail(s, "no active button named '" + s.name + "'");
-      if (!button->Press()) return fail(s, "button '" + s.name + "' cannot be pressed now");
-      return true;
-    }
+    case Verb::Tap:
+      return tap(s, now);
     case Verb::Gravity:
       MotionSensor::setGravity({s.x, s.y, s.z});
       return true;
@@ -95,8 +120,10 @@ bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
       if (!s.name.empty()) {
         GameObject* target = world_.findActive(s.name);
         if (!target) return fail(s, "no active element named '" + s.name + "'");
-        const Rect& r = target->rect().worldRect;
-        from = {r.x + r.width / 2, r.y + r.height / 2};
+        FingerTouch touch = touchCentre(ui_, *target);
+        // A swipe may start where nothing takes touches, but not on something lying over it.
+        if (touch.touched && !touch.reaches) return fail(s, unreached("'" + s.name + "'", touch));
+        from = touch.at;
       }
       if (swipe_) ui_.pointer({PointerEvent::Phase::Up, kSwipeFinger, swipe_->from, now});
       // Pixels of the screen, y down, as a finger moves; the canvas has y up.
@@ -108,6 +135,10 @@ bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
     case Verb::Type: {
       InputField* field = firstActive<InputField>(world_, s.name);
       if (!field) return fail(s, "no active text input named '" + s.name + "'");
+      // The finger touches the box first, which focuses it.
+      FingerTouch touch = touchCentre(ui_, field->gameObject());
+      touchAndLift(ui_, touch, kTapFinger, now);
+      if (!touch.reaches) return fail(s, unreached("text input '" + s.name + "'", touch));
       field->setText(s.text);
       return true;
     }
@@ -118,6 +149,7 @@ bool ScenarioPlayer::run(const ScenarioStep& s, double now) {
       shots_.emplace_back(s.text);
       return true;
     case Verb::Wait:  // handled by step()
+    case Verb::Dismiss:
       return true;
     case Verb::Cover:
       if (!sdk::appevents::FB::IsInitialized())

@@ -14,9 +14,10 @@ class Canvas;
 class UiInput;
 class World;
 
-// Carries out a scenario's steps as their time comes, as a player would: presses buttons,
-// tilts the phone, swipes, types, presses back, takes screenshots, waits for something to show
-// up (the steps after a wait come as much later as it lasted).
+// Carries out a scenario's steps as their time comes, as a player would: taps buttons where a
+// finger would touch them, tilts the phone, swipes, types, presses back, takes screenshots,
+// waits for something to show up, closes what may come up (the steps after a wait come as much
+// later as it lasted).
 class ScenarioPlayer {
  public:
   enum class Status { Running, Finished, Failed };
@@ -31,6 +32,8 @@ class ScenarioPlayer {
 
  private:
   bool run(const ScenarioStep& s, double now);
+  // A finger's tap on the centre of the button the step names.
+  bool tap(const ScenarioStep& s, double now);
   bool fail(const ScenarioStep& s, const std::string& why);
 
   Scenario scenario_;

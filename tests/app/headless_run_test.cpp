@@ -68,8 +68,25 @@ TEST_F(HeadlessRunTest, StepsThatCannotBeCarriedOutAndBadInputEndClearly) {
     std::vector<std::string> extra;
     int status;
     std::string message;
-  } cases[] = {
+  };
+  // The fourth category opens the video offer over the grid.
+  const std::string offerOpen =
+      "0.5 tap startPressed\n1 tap marcarCategoria2\n1.1 tap marcarCategoria3\n"
+      "1.2 tap marcarCategoria4\n";
+  const Case cases[] = {
       {"0.5 tap noSuchButton\n", {}, 3, "no active button named 'noSuchButton'"},
+      {offerOpen + "1.5 tap marcarCategoria5\n",
+       {},
+       3,
+       "button 'marcarCategoria5' is covered by 'panelVideo'"},
+      {offerOpen + "1.5 swipe 0 -200 marcarCategoria5\n",
+       {},
+       3,
+       "'marcarCategoria5' is covered by 'panelVideo'"},
+      // What may come up is closed when it does, and its absence is no failure.
+      {"0.5 dismiss startPressed 1\n1 tap startGame\n2 quit\n", {}, 0, ""},
+      {"0.5 dismiss nothingLikeThis 1\n1 tap startPressed\n2 quit\n", {}, 0, ""},
+      {"1 dismiss\n", {}, 2, "dismiss takes a name"},
       {"0.5 tap startPressed\n0.2 quit\n", {}, 2, "time goes backwards"},
       {"1 dance\n", {}, 2, "unknown verb 'dance'"},
       {"1 wait\n", {}, 2, "wait takes a name"},

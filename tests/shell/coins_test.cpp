@@ -110,7 +110,7 @@ TEST_F(RewardsTest, OfferPreloadsEnablesWatchingAndEachRewardAllowsOneMoreCatego
   EXPECT_TRUE(offer.botonVideo->interactable);
 
   auto& screen = *game.world().FindObjectOfType<frente::categoriasScript>();
-  for (int id : {2, 3, 4, 5}) ASSERT_TRUE(game.tap("marcarCategoria" + std::to_string(id)));
+  for (int id : {2, 3, 4}) ASSERT_TRUE(game.tap("marcarCategoria" + std::to_string(id)));
   EXPECT_EQ(PlayerPrefs::GetString("categorias", ""), "1,2,3");
   ASSERT_TRUE(screen.panelVideo->activeSelf());
   ASSERT_TRUE(game.tap("VerVideo"));

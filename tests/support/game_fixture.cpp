@@ -10,7 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
-#include "platform/ui/button.h"
+#include "platform/ui/finger.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/web/web_engine.h"
 #include "screens/screens.h"
@@ -97,11 +97,10 @@ std::string GameFixture::nextScreen() {
 }
 
 bool GameFixture::tap(const std::string& name) {
-  engine::Button* found = nullptr;
-  world_->forEachActive([&](engine::GameObject& o) {
-    if (!found && o.name() == name) found = o.GetComponent<engine::Button>();
-  });
-  return found && found->Press();
+  // The finger sees the screen as it stands now, drawn or not since the last change.
+  engine::layoutAndDraw(*world_, canvas(), engine::Color::black());
+  return engine::tapButton(*world_, *ui_, name, 1, engine::Time::unscaledTime()).outcome ==
+         engine::FingerTap::Outcome::Pressed;
 }
 
 }  // namespace frente_test

@@ -53,7 +53,8 @@ class GameFixture {
   void swipe(float dx, float dy, const std::string& from = "");
   // The screen the last press leads to, once the frame has ended.
   std::string nextScreen();
-  // Presses the first active button of that name; false when there is none or it is disabled.
+  // A finger on the centre of the first active button of that name; false when there is none,
+  // it is disabled or something covers it there.
   bool tap(const std::string& name);
 
  private:

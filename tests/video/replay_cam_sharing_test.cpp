@@ -25,16 +25,19 @@ class SharedFiles final : public engine::ShareSheet {
   void offer(const fs::path& video) override { offered.push_back(video); }
 };
 
-// The round screen with filming off, given a finished film as the recorder would hand it over.
+// The round screen with filming off, at its results, given a finished film as the recorder would
+// hand it over.
 class ReplayCamSharingTest : public ::testing::Test {
  protected:
   ReplayCamSharingTest() {
     PlayerPrefs::SetInt("RecordVideo", 0);
+    PlayerPrefs::SetInt("Tiempo", 1);  // a short round: a film comes when the results show
     game.services().shareSheet.bind(&shared);
     game.services().gallery.bind(&gallery);
     game.services().moviePlayer.bind(&player);
     game.load("EscenaJuego");
     game.frame();
+    game.runFor(7);  // countdown and round
     cam = game.world().FindObjectOfType<ReplayCam>();
   }
   fs::path finishedFilm() {
