@@ -52,3 +52,12 @@ function(frente_library name)
     target_link_libraries(${name} INTERFACE ${arg_USES} ${arg_PACKAGES})
   endif()
 endfunction()
+
+# frente_headers(NAME pkg-config-module...)
+# An interface library with only the include folders of those modules: their libraries are not
+# linked but opened at run time, on first need (platform/core/library_table.h).
+function(frente_headers name)
+  pkg_check_modules(${name}_FOUND REQUIRED ${ARGN})
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} SYSTEM INTERFACE ${${name}_FOUND_INCLUDE_DIRS})
+endfunction()

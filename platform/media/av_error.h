@@ -2,16 +2,14 @@
 
 #include <string>
 
-extern "C" {
-#include <libavutil/error.h>
-}
+#include "platform/media/libav_library.h"
 
 namespace engine {
 
-// FFmpeg's own text for one of its error codes.
+// FFmpeg's own text for one of its error codes (which only its libraries, open by then, give).
 inline std::string avErrorText(int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
+  LibavLibrary::get().av_strerror(error, text, sizeof text);
   return text;
 }
 

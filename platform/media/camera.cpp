@@ -1,42 +1,35 @@
 #include "platform/media/camera.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cstring>
 #include <memory>
 
 #include "platform/core/log.h"
 #include "platform/media/av_error.h"
-#include "platform/media/libav_log.h"
+#include "platform/media/libav_library.h"
 #include "platform/media/media_clock.h"
 
 namespace engine {
 namespace {
 
-void registerDevices() {
-  static std::once_flag once;
-  std::call_once(once, [] { avdevice_register_all(); });
-}
-
 // libav objects of one capture, freed in any case.
 struct Capture {
+  explicit Capture(const LibavLibrary& library) : av(library) {}
+  ~Capture() {
+    av.sws_freeContext(converter);
+    av.av_frame_free(&frame);
+    av.av_packet_free(&packet);
+    av.avcodec_free_context(&decoder);
+    av.avformat_close_input(&input);
+  }
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  const LibavLibrary& av;
   AVFormatContext* input = nullptr;
   AVCodecContext* decoder = nullptr;
-  AVPacket* packet = av_packet_alloc();
-  AVFrame* frame = av_frame_alloc();
+  AVPacket* packet = av.av_packet_alloc();
+  AVFrame* frame = av.av_frame_alloc();
   SwsContext* converter = nullptr;
-  ~Capture() {
-    sws_freeContext(converter);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    avformat_close_input(&input);
-  }
 };
 
 int interrupted(void* stop) {
@@ -130,52 +123,54 @@ void CameraTexture::capture() {
 
 // Reads, decodes and converts pictures until stopped; the reason when the camera gave up.
 std::string CameraTexture::captureFrames() {
-  quietLibav();
-  registerDevices();
-  const AVInputFormat* format = av_find_input_format(feed_.format.c_str());
+  std::string why;
+  const LibavLibrary* library = LibavLibrary::open(why);
+  if (!library) return why;
+  const LibavLibrary& av = *library;
+  const AVInputFormat* format = av.av_find_input_format(feed_.format.c_str());
   if (!format) return "no " + feed_.format + " input in this FFmpeg";
-  Capture c;
+  Capture c(av);
   if (!c.packet || !c.frame) return "out of memory";
   int rc = 0;
   for (bool askSize : {feed_.askSize, false}) {
-    c.input = avformat_alloc_context();
+    c.input = av.avformat_alloc_context();
     c.input->interrupt_callback = {interrupted, &stop_};
     AVDictionary* options = nullptr;
     if (askSize)
-      av_dict_set(
+      av.av_dict_set(
           &options, "video_size",
           (std::to_string(feed_.requestedWidth) + "x" + std::to_string(feed_.requestedHeight))
               .c_str(),
           0);
-    rc = avformat_open_input(&c.input, feed_.url.c_str(), format, &options);
-    av_dict_free(&options);
+    rc = av.avformat_open_input(&c.input, feed_.url.c_str(), format, &options);
+    av.av_dict_free(&options);
     if (rc >= 0 || !askSize) break;  // a size the camera refuses: take the one it offers
   }
   if (rc < 0) return avErrorText(rc);
-  int stream = av_find_best_stream(c.input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  int stream = av.av_find_best_stream(c.input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (stream < 0) return "no picture in " + feed_.url;
   AVStream* video = c.input->streams[stream];
-  const AVCodec* codec = avcodec_find_decoder(video->codecpar->codec_id);
+  const AVCodec* codec = av.avcodec_find_decoder(video->codecpar->codec_id);
   if (!codec) return "no decoder for its pictures";
-  c.decoder = avcodec_alloc_context3(codec);
-  avcodec_parameters_to_context(c.decoder, video->codecpar);
-  if ((rc = avcodec_open2(c.decoder, codec, nullptr)) < 0) return avErrorText(rc);
+  c.decoder = av.avcodec_alloc_context3(codec);
+  av.avcodec_parameters_to_context(c.decoder, video->codecpar);
+  if ((rc = av.avcodec_open2(c.decoder, codec, nullptr)) < 0) return avErrorText(rc);
 
   std::vector<uint32_t> picture;
   bool first = true;
   double base = 0;
   while (!stop_.load()) {
-    rc = av_read_frame(c.input, c.packet);
+    rc = av.av_read_frame(c.input, c.packet);
     if (rc == AVERROR(EAGAIN)) continue;
     if (rc < 0) return stop_.load() ? "" : avErrorText(rc);
     if (c.packet->stream_index != stream) {
-      av_packet_unref(c.packet);
+      av.av_packet_unref(c.packet);
       continue;
     }
-    rc = avcodec_send_packet(c.decoder, c.packet);
-    av_packet_unref(c.packet);
+    rc = av.avcodec_send_packet(c.decoder, c.packet);
+    av.av_packet_unref(c.packet);
     if (rc < 0) return avErrorText(rc);
-    while (avcodec_receive_frame(c.decoder, c.frame) >= 0) {
+    while (av.avcodec_receive_frame(c.decoder, c.frame) >= 0) {
       int w = c.frame->width, h = c.frame->height;
       if (feed_.paced && c.frame->best_effort_timestamp != AV_NOPTS_VALUE) {
         double at = c.frame->best_effort_timestamp * av_q2d(video->time_base);
@@ -185,13 +180,13 @@ std::string CameraTexture::captureFrames() {
       first = false;
       picture.resize(static_cast<size_t>(w) * h);
       c.converter =
-          sws_getCachedContext(c.converter, w, h, static_cast<AVPixelFormat>(c.frame->format), w, h,
-                               AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+          av.sws_getCachedContext(c.converter, w, h, static_cast<AVPixelFormat>(c.frame->format), w,
+                                  h, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
       if (!c.converter) return "pictures in a format that cannot be shown";
       uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(picture.data())};
       int pitch[1] = {w * 4};
-      sws_scale(c.converter, c.frame->data, c.frame->linesize, 0, h, planes, pitch);
-      av_frame_unref(c.frame);
+      av.sws_scale(c.converter, c.frame->data, c.frame->linesize, 0, h, planes, pitch);
+      av.av_frame_unref(c.frame);
       publish(picture, w, h);
     }
   }

@@ -11,9 +11,11 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 // The desktop's sounds, mixed by SDL2_mixer on the default audio device. Each WAV file is loaded
-// at its first play. Without an audio device, or for a file that cannot be read, one log line
-// says so and the game goes on silent.
+// at its first play. Without SDL2_mixer or an audio device, or for a file that cannot be read,
+// one log line says so and the game goes on silent.
 class MixerSounds final : public Sounds {
  public:
   explicit MixerSounds(std::filesystem::path folder);
@@ -28,6 +30,7 @@ class MixerSounds final : public Sounds {
   Mix_Chunk* chunk(const std::string& name);
 
   std::filesystem::path folder_;
+  const MixerLibrary* mixer_ = nullptr;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> missing_;

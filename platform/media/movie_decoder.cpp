@@ -4,42 +4,38 @@
 #include <cmath>
 #include <cstring>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include "platform/media/av_error.h"
+#include "platform/media/libav_library.h"
 
 namespace engine {
 namespace {
 
-AVCodecContext* openDecoder(AVFormatContext* format, int stream, std::string& error) {
+AVCodecContext* openDecoder(const LibavLibrary& av, AVFormatContext* format, int stream,
+                            std::string& error) {
   const AVCodecParameters* params = format->streams[stream]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(params->codec_id);
+  const AVCodec* codec = av.avcodec_find_decoder(params->codec_id);
   if (!codec) {
-    error = "no decoder for " + std::string(avcodec_get_name(params->codec_id));
+    error = "no decoder for " + std::string(av.avcodec_get_name(params->codec_id));
     return nullptr;
   }
-  AVCodecContext* context = avcodec_alloc_context3(codec);
-  int err = context ? avcodec_parameters_to_context(context, params) : AVERROR(ENOMEM);
-  if (err >= 0) err = avcodec_open2(context, codec, nullptr);
+  AVCodecContext* context = av.avcodec_alloc_context3(codec);
+  int err = context ? av.avcodec_parameters_to_context(context, params) : AVERROR(ENOMEM);
+  if (err >= 0) err = av.avcodec_open2(context, codec, nullptr);
   if (err < 0) {
     error = avErrorText(err);
-    avcodec_free_context(&context);
+    av.avcodec_free_context(&context);
   }
   return context;
 }
 
 // One sample of any plain sample format as a float from -1 to 1.
-float sampleAt(const AVFrame* f, int channel, int index, int channels) {
+float sampleAt(const LibavLibrary& av, const AVFrame* f, int channel, int index, int channels) {
   auto format = static_cast<AVSampleFormat>(f->format);
-  bool planar = av_sample_fmt_is_planar(format);
+  bool planar = av.av_sample_fmt_is_planar(format);
   int plane = planar ? channel : 0;
   int at = planar ? index : index * channels + channel;
   const uint8_t* data = f->extended_data[plane];
-  switch (av_get_packed_sample_fmt(format)) {
+  switch (av.av_get_packed_sample_fmt(format)) {
     case AV_SAMPLE_FMT_FLT:
       return reinterpret_cast<const float*>(data)[at];
     case AV_SAMPLE_FMT_DBL:
@@ -59,21 +55,24 @@ float sampleAt(const AVFrame* f, int channel, int index, int channels) {
 
 std::unique_ptr<MovieDecoder> MovieDecoder::open(const std::filesystem::path& file,
                                                  std::string& error) {
-  std::unique_ptr<MovieDecoder> d(new MovieDecoder);
-  if (int err = avformat_open_input(&d->format_, file.c_str(), nullptr, nullptr); err < 0) {
+  const LibavLibrary* library = LibavLibrary::open(error);
+  if (!library) return nullptr;
+  const LibavLibrary& av = *library;
+  std::unique_ptr<MovieDecoder> d(new MovieDecoder(av));
+  if (int err = av.avformat_open_input(&d->format_, file.c_str(), nullptr, nullptr); err < 0) {
     error = avErrorText(err);
     return nullptr;
   }
-  if (int err = avformat_find_stream_info(d->format_, nullptr); err < 0) {
+  if (int err = av.avformat_find_stream_info(d->format_, nullptr); err < 0) {
     error = avErrorText(err);
     return nullptr;
   }
-  d->videoStream_ = av_find_best_stream(d->format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  d->videoStream_ = av.av_find_best_stream(d->format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (d->videoStream_ < 0) {
     error = "no video stream";
     return nullptr;
   }
-  d->video_ = openDecoder(d->format_, d->videoStream_, error);
+  d->video_ = openDecoder(av, d->format_, d->videoStream_, error);
   if (!d->video_) return nullptr;
   d->width_ = d->video_->width;
   d->height_ = d->video_->height;
@@ -82,28 +81,28 @@ std::unique_ptr<MovieDecoder> MovieDecoder::open(const std::filesystem::path& fi
     return nullptr;
   }
   d->audioStream_ =
-      av_find_best_stream(d->format_, AVMEDIA_TYPE_AUDIO, -1, d->videoStream_, nullptr, 0);
+      av.av_find_best_stream(d->format_, AVMEDIA_TYPE_AUDIO, -1, d->videoStream_, nullptr, 0);
   if (d->audioStream_ >= 0) {
     std::string soundError;  // a film whose sound cannot be decoded still plays, silent
-    d->audio_ = openDecoder(d->format_, d->audioStream_, soundError);
+    d->audio_ = openDecoder(av, d->format_, d->audioStream_, soundError);
   }
   if (d->format_->duration > 0) d->duration_ = d->format_->duration / double(AV_TIME_BASE);
-  d->packet_ = av_packet_alloc();
-  d->next_ = av_frame_alloc();
-  d->sample_ = av_frame_alloc();
+  d->packet_ = av.av_packet_alloc();
+  d->next_ = av.av_frame_alloc();
+  d->sample_ = av.av_frame_alloc();
   d->picture_.assign(static_cast<size_t>(d->width_) * d->height_, 0xff000000u);
   return d;
 }
 
 MovieDecoder::~MovieDecoder() {
-  sws_freeContext(scaler_);
-  av_frame_free(&next_);
-  av_frame_free(&sample_);
-  av_frame_free(&rgb_);
-  av_packet_free(&packet_);
-  avcodec_free_context(&video_);
-  avcodec_free_context(&audio_);
-  avformat_close_input(&format_);
+  av_.sws_freeContext(scaler_);
+  av_.av_frame_free(&next_);
+  av_.av_frame_free(&sample_);
+  av_.av_frame_free(&rgb_);
+  av_.av_packet_free(&packet_);
+  av_.avcodec_free_context(&video_);
+  av_.avcodec_free_context(&audio_);
+  av_.avformat_close_input(&format_);
 }
 
 int MovieDecoder::sampleRate() const {
@@ -124,23 +123,23 @@ double MovieDecoder::frameSeconds(const AVFrame* frame, int stream) const {
 }
 
 void MovieDecoder::readPacket() {
-  if (av_read_frame(format_, packet_) < 0) {
+  if (av_.av_read_frame(format_, packet_) < 0) {
     // The end (or a damaged rest of the file): drain what the decoders still hold.
     inputDone_ = true;
-    avcodec_send_packet(video_, nullptr);
+    av_.avcodec_send_packet(video_, nullptr);
     if (audio_) decodeSound(nullptr);
     return;
   }
   if (packet_->stream_index == videoStream_)
-    avcodec_send_packet(video_, packet_);  // a damaged packet is skipped
+    av_.avcodec_send_packet(video_, packet_);  // a damaged packet is skipped
   else if (audio_ && packet_->stream_index == audioStream_)
     decodeSound(packet_);
-  av_packet_unref(packet_);
+  av_.av_packet_unref(packet_);
 }
 
 bool MovieDecoder::nextVideoFrame() {
   for (;;) {
-    int err = avcodec_receive_frame(video_, next_);
+    int err = av_.avcodec_receive_frame(video_, next_);
     if (err == 0) return haveNext_ = true;
     if (err != AVERROR(EAGAIN) || inputDone_) {
       ended_ = true;
@@ -151,9 +150,9 @@ bool MovieDecoder::nextVideoFrame() {
 }
 
 void MovieDecoder::decodeSound(const AVPacket* packet) {
-  if (avcodec_send_packet(audio_, packet) < 0) return;
+  if (av_.avcodec_send_packet(audio_, packet) < 0) return;
   int channels = audio_->ch_layout.nb_channels;
-  while (avcodec_receive_frame(audio_, sample_) == 0) {
+  while (av_.avcodec_receive_frame(audio_, sample_) == 0) {
     double start = frameSeconds(sample_, audioStream_);
     double length = sample_->nb_samples / double(std::max(1, sample_->sample_rate));
     if (start + length > soundFrom_) {
@@ -161,28 +160,30 @@ void MovieDecoder::decodeSound(const AVPacket* packet) {
       sound_.resize(at + static_cast<size_t>(sample_->nb_samples) * channels);
       for (int i = 0; i < sample_->nb_samples; ++i)
         for (int c = 0; c < channels; ++c)
-          sound_[at + static_cast<size_t>(i) * channels + c] = sampleAt(sample_, c, i, channels);
+          sound_[at + static_cast<size_t>(i) * channels + c] =
+              sampleAt(av_, sample_, c, i, channels);
     }
-    av_frame_unref(sample_);
+    av_.av_frame_unref(sample_);
   }
 }
 
 void MovieDecoder::convert(const AVFrame* frame) {
-  scaler_ = sws_getCachedContext(scaler_, frame->width, frame->height,
-                                 static_cast<AVPixelFormat>(frame->format), width_, height_,
-                                 AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  scaler_ = av_.sws_getCachedContext(scaler_, frame->width, frame->height,
+                                     static_cast<AVPixelFormat>(frame->format), width_, height_,
+                                     AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler_) return;
   // libswscale writes whole vector registers, past the end of a row: it gets a padded picture of
   // its own, copied row by row into ours.
   if (!rgb_) {
-    rgb_ = av_frame_alloc();
+    rgb_ = av_.av_frame_alloc();
     rgb_->format = AV_PIX_FMT_RGB32;
     rgb_->width = width_;
     rgb_->height = height_;
-    if (av_frame_get_buffer(rgb_, 0) < 0) av_frame_free(&rgb_);
+    if (av_.av_frame_get_buffer(rgb_, 0) < 0) av_.av_frame_free(&rgb_);
   }
   if (!rgb_) return;
-  sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, rgb_->data, rgb_->linesize);
+  av_.sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, rgb_->data,
+                rgb_->linesize);
   for (int y = 0; y < height_; ++y)
     std::memcpy(&picture_[static_cast<size_t>(y) * width_], rgb_->data[0] + y * rgb_->linesize[0],
                 static_cast<size_t>(width_) * 4);
@@ -190,19 +191,19 @@ void MovieDecoder::convert(const AVFrame* frame) {
 
 bool MovieDecoder::decodeUntil(double seconds) {
   // Only the last picture due is converted: after a seek many are decoded to reach it.
-  AVFrame* due = av_frame_alloc();
+  AVFrame* due = av_.av_frame_alloc();
   bool changed = false;
   while (haveNext_ || nextVideoFrame()) {
     double at = frameSeconds(next_, videoStream_);
     if (shownAny_ && at > seconds + 1e-6) break;
-    av_frame_unref(due);
-    av_frame_move_ref(due, next_);
+    av_.av_frame_unref(due);
+    av_.av_frame_move_ref(due, next_);
     haveNext_ = false;
     shownAny_ = changed = true;
     pictureTime_ = at;
   }
   if (changed) convert(due);
-  av_frame_free(&due);
+  av_.av_frame_free(&due);
   return changed;
 }
 
@@ -211,9 +212,9 @@ void MovieDecoder::seek(double seconds) {
   const AVStream* s = format_->streams[videoStream_];
   int64_t target = static_cast<int64_t>(std::llround(seconds / av_q2d(s->time_base)));
   if (s->start_time != AV_NOPTS_VALUE) target += s->start_time;
-  av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD);
-  avcodec_flush_buffers(video_);
-  if (audio_) avcodec_flush_buffers(audio_);
+  av_.av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD);
+  av_.avcodec_flush_buffers(video_);
+  if (audio_) av_.avcodec_flush_buffers(audio_);
   haveNext_ = inputDone_ = ended_ = shownAny_ = false;
   soundFrom_ = seconds;
   sound_.clear();

@@ -15,6 +15,8 @@ struct SwsContext;
 
 namespace engine {
 
+struct LibavLibrary;
+
 // Reads a video file with libavformat and decodes it with libavcodec, on the caller's thread:
 // pictures come out as ARGB8888 rows at the film's own size (libswscale), sound as interleaved
 // 32-bit float samples.
@@ -48,13 +50,14 @@ class MovieDecoder {
   void seek(double seconds);
 
  private:
-  MovieDecoder() = default;
+  explicit MovieDecoder(const LibavLibrary& av) : av_(av) {}
   bool nextVideoFrame();
   void readPacket();
   void decodeSound(const AVPacket* packet);
   double frameSeconds(const AVFrame* frame, int stream) const;
   void convert(const AVFrame* frame);
 
+  const LibavLibrary& av_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* video_ = nullptr;
   AVCodecContext* audio_ = nullptr;

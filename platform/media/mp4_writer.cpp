@@ -1,21 +1,11 @@
 #include "platform/media/mp4_writer.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/audio_fifo.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/media/av_error.h"
-#include "platform/media/libav_log.h"
+#include "platform/media/libav_library.h"
 
 namespace engine {
 
@@ -40,34 +30,37 @@ std::string failed(const char* what, int code) {
 }  // namespace
 
 Mp4Writer::~Mp4Writer() {
-  sws_freeContext(scaler_);
-  av_audio_fifo_free(fifo_);
-  av_packet_free(&packet_);
-  av_frame_free(&picture_);
-  av_frame_free(&sound_);
-  avcodec_free_context(&video_);
-  avcodec_free_context(&audio_);
+  if (!av_) return;  // FFmpeg's libraries did not open: nothing was made
+  av_->sws_freeContext(scaler_);
+  av_->av_audio_fifo_free(fifo_);
+  av_->av_packet_free(&packet_);
+  av_->av_frame_free(&picture_);
+  av_->av_frame_free(&sound_);
+  av_->avcodec_free_context(&video_);
+  av_->avcodec_free_context(&audio_);
   if (output_) {
-    if (output_->pb) avio_closep(&output_->pb);
-    avformat_free_context(output_);
+    if (output_->pb) av_->avio_closep(&output_->pb);
+    av_->avformat_free_context(output_);
   }
 }
 
 std::string Mp4Writer::open(const RecordingFormat& format, const std::filesystem::path& file) {
   format_ = format;
-  quietLibav();
+  std::string why;
+  av_ = LibavLibrary::open(why);
+  if (!av_) return why;
   if (format.width < 2 || format.height < 2 || format.width % 2 || format.height % 2)
     return "frame size " + std::to_string(format.width) + "x" + std::to_string(format.height) +
            " is not even";
-  int rc = avformat_alloc_output_context2(&output_, nullptr, "mp4", file.c_str());
+  int rc = av_->avformat_alloc_output_context2(&output_, nullptr, "mp4", file.c_str());
   if (rc < 0) return failed("MP4 output", rc);
 
-  const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
-  const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
+  const AVCodec* h264 = av_->avcodec_find_encoder_by_name("libx264");
+  const AVCodec* aac = av_->avcodec_find_encoder(AV_CODEC_ID_AAC);
   if (!h264 || !aac) return "the H.264 or AAC encoder is missing";
 
-  AVRational rate = av_d2q(format.frameRate, 1000);
-  video_ = avcodec_alloc_context3(h264);
+  AVRational rate = av_->av_d2q(format.frameRate, 1000);
+  video_ = av_->avcodec_alloc_context3(h264);
   video_->width = format.width;
   video_->height = format.height;
   video_->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -79,42 +72,42 @@ std::string Mp4Writer::open(const RecordingFormat& format, const std::filesystem
   video_->thread_count = kEncoderThreads;
   video_->color_range = AVCOL_RANGE_MPEG;
   video_->colorspace = AVCOL_SPC_SMPTE170M;
-  av_opt_set(video_->priv_data, "preset", kRecorderPreset, 0);
+  av_->av_opt_set(video_->priv_data, "preset", kRecorderPreset, 0);
   // Key frames exactly at the interval, none extra at scene changes.
-  av_opt_set(video_->priv_data, "x264-params", kRecorderX264Params, 0);
+  av_->av_opt_set(video_->priv_data, "x264-params", kRecorderX264Params, 0);
   if (output_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if ((rc = avcodec_open2(video_, h264, nullptr)) < 0) return failed("H.264 encoder", rc);
+  if ((rc = av_->avcodec_open2(video_, h264, nullptr)) < 0) return failed("H.264 encoder", rc);
 
-  audio_ = avcodec_alloc_context3(aac);
+  audio_ = av_->avcodec_alloc_context3(aac);
   audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
   audio_->sample_rate = format.sampleRate;
-  av_channel_layout_default(&audio_->ch_layout, format.channelCount);
+  av_->av_channel_layout_default(&audio_->ch_layout, format.channelCount);
   audio_->bit_rate = kAudioBitRate;
   audio_->time_base = {1, format.sampleRate};
   if (output_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if ((rc = avcodec_open2(audio_, aac, nullptr)) < 0) return failed("AAC encoder", rc);
+  if ((rc = av_->avcodec_open2(audio_, aac, nullptr)) < 0) return failed("AAC encoder", rc);
 
-  videoStream_ = avformat_new_stream(output_, nullptr);
-  audioStream_ = avformat_new_stream(output_, nullptr);
+  videoStream_ = av_->avformat_new_stream(output_, nullptr);
+  audioStream_ = av_->avformat_new_stream(output_, nullptr);
   if (!videoStream_ || !audioStream_) return "no memory for the streams";
-  avcodec_parameters_from_context(videoStream_->codecpar, video_);
+  av_->avcodec_parameters_from_context(videoStream_->codecpar, video_);
   videoStream_->time_base = video_->time_base;
-  avcodec_parameters_from_context(audioStream_->codecpar, audio_);
+  av_->avcodec_parameters_from_context(audioStream_->codecpar, audio_);
   audioStream_->time_base = audio_->time_base;
 
-  picture_ = av_frame_alloc();
-  sound_ = av_frame_alloc();
-  packet_ = av_packet_alloc();
-  fifo_ = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, format.channelCount, audio_->frame_size * 4);
+  picture_ = av_->av_frame_alloc();
+  sound_ = av_->av_frame_alloc();
+  packet_ = av_->av_packet_alloc();
+  fifo_ = av_->av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, format.channelCount, audio_->frame_size * 4);
   if (!picture_ || !sound_ || !packet_ || !fifo_) return "no memory for the encoder";
   picture_->format = AV_PIX_FMT_YUV420P;
   picture_->width = format.width;
   picture_->height = format.height;
-  if ((rc = av_frame_get_buffer(picture_, 0)) < 0) return failed("picture buffer", rc);
+  if ((rc = av_->av_frame_get_buffer(picture_, 0)) < 0) return failed("picture buffer", rc);
 
-  if ((rc = avio_open(&output_->pb, file.c_str(), AVIO_FLAG_WRITE)) < 0)
+  if ((rc = av_->avio_open(&output_->pb, file.c_str(), AVIO_FLAG_WRITE)) < 0)
     return failed(file.c_str(), rc);
-  if ((rc = avformat_write_header(output_, nullptr)) < 0) return failed("MP4 header", rc);
+  if ((rc = av_->avformat_write_header(output_, nullptr)) < 0) return failed("MP4 header", rc);
   headerWritten_ = true;
   return checkIo();
 }
@@ -125,12 +118,12 @@ std::string Mp4Writer::checkIo() {
 }
 
 std::string Mp4Writer::encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame) {
-  int rc = avcodec_send_frame(codec, frame);
+  int rc = av_->avcodec_send_frame(codec, frame);
   if (rc < 0) return failed("encoding", rc);
-  while ((rc = avcodec_receive_packet(codec, packet_)) >= 0) {
-    av_packet_rescale_ts(packet_, codec->time_base, stream->time_base);
+  while ((rc = av_->avcodec_receive_packet(codec, packet_)) >= 0) {
+    av_->av_packet_rescale_ts(packet_, codec->time_base, stream->time_base);
     packet_->stream_index = stream->index;
-    rc = av_interleaved_write_frame(output_, packet_);
+    rc = av_->av_interleaved_write_frame(output_, packet_);
     if (rc < 0) return failed("writing the file", rc);
   }
   if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) return failed("encoding", rc);
@@ -139,16 +132,16 @@ std::string Mp4Writer::encode(AVCodecContext* codec, AVStream* stream, AVFrame* 
 
 std::string Mp4Writer::writeVideo(const RecorderPipeline::RawFrame& frame) {
   if (frame.slot <= lastSlot_) return {};
-  scaler_ = sws_getCachedContext(scaler_, frame.width, frame.height, AV_PIX_FMT_RGB32,
-                                 format_.width, format_.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                                 nullptr, nullptr, nullptr);
+  scaler_ = av_->sws_getCachedContext(scaler_, frame.width, frame.height, AV_PIX_FMT_RGB32,
+                                      format_.width, format_.height, AV_PIX_FMT_YUV420P,
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler_)
     return "no scaler for " + std::to_string(frame.width) + "x" + std::to_string(frame.height);
-  int rc = av_frame_make_writable(picture_);
+  int rc = av_->av_frame_make_writable(picture_);
   if (rc < 0) return failed("picture buffer", rc);
   const uint8_t* source[1] = {frame.pixels.data()};
   const int pitch[1] = {frame.pitch};
-  sws_scale(scaler_, source, pitch, 0, frame.height, picture_->data, picture_->linesize);
+  av_->sws_scale(scaler_, source, pitch, 0, frame.height, picture_->data, picture_->linesize);
   picture_->pts = frame.slot;
   lastSlot_ = frame.slot;
   std::string error = encode(video_, videoStream_, picture_);
@@ -161,7 +154,7 @@ std::string Mp4Writer::pushSilence(int64_t frames) {
   std::vector<void*> planes(static_cast<size_t>(format_.channelCount), zeros.data());
   while (frames > 0) {
     int n = static_cast<int>(std::min<int64_t>(frames, audio_->frame_size));
-    if (av_audio_fifo_write(fifo_, planes.data(), n) < n) return "no memory for sound";
+    if (av_->av_audio_fifo_write(fifo_, planes.data(), n) < n) return "no memory for sound";
     frames -= n;
     audioNext_ += n;
     if (std::string error = drainAudio(false); !error.empty()) return error;
@@ -178,7 +171,7 @@ std::string Mp4Writer::pushSamples(const float* interleaved, int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) split[c][i] = interleaved[i * channels + c];
     planes.push_back(split[c].data());
   }
-  if (av_audio_fifo_write(fifo_, planes.data(), static_cast<int>(frames)) < frames)
+  if (av_->av_audio_fifo_write(fifo_, planes.data(), static_cast<int>(frames)) < frames)
     return "no memory for sound";
   audioNext_ += frames;
   return drainAudio(false);
@@ -186,24 +179,24 @@ std::string Mp4Writer::pushSamples(const float* interleaved, int64_t frames) {
 
 std::string Mp4Writer::drainAudio(bool all) {
   int size = audio_->frame_size;
-  while (av_audio_fifo_size(fifo_) >= size || (all && av_audio_fifo_size(fifo_) > 0)) {
+  while (av_->av_audio_fifo_size(fifo_) >= size || (all && av_->av_audio_fifo_size(fifo_) > 0)) {
     // The last piece is padded with silence to a whole frame.
-    if (av_audio_fifo_size(fifo_) < size) {
-      if (std::string error = pushSilence(size - av_audio_fifo_size(fifo_)); !error.empty())
+    if (av_->av_audio_fifo_size(fifo_) < size) {
+      if (std::string error = pushSilence(size - av_->av_audio_fifo_size(fifo_)); !error.empty())
         return error;
       continue;
     }
     sound_->nb_samples = size;
     sound_->format = AV_SAMPLE_FMT_FLTP;
     sound_->sample_rate = format_.sampleRate;
-    av_channel_layout_copy(&sound_->ch_layout, &audio_->ch_layout);
-    int rc = av_frame_get_buffer(sound_, 0);
+    av_->av_channel_layout_copy(&sound_->ch_layout, &audio_->ch_layout);
+    int rc = av_->av_frame_get_buffer(sound_, 0);
     if (rc < 0) return failed("sound buffer", rc);
-    av_audio_fifo_read(fifo_, reinterpret_cast<void**>(sound_->data), size);
+    av_->av_audio_fifo_read(fifo_, reinterpret_cast<void**>(sound_->data), size);
     sound_->pts = audioEncoded_;
     audioEncoded_ += size;
     std::string error = encode(audio_, audioStream_, sound_);
-    av_frame_unref(sound_);
+    av_->av_frame_unref(sound_);
     if (!error.empty()) return error;
   }
   return {};
@@ -223,16 +216,16 @@ std::string Mp4Writer::writeAudio(const float* samples, int frames, double times
 std::string Mp4Writer::finish() {
   if (!headerWritten_) return "the file was never opened";
   if (framesEncoded_ == 0) return "no frame was filmed";
-  int64_t end = av_rescale_q(lastSlot_ + 1, video_->time_base, audio_->time_base);
+  int64_t end = av_->av_rescale_q(lastSlot_ + 1, video_->time_base, audio_->time_base);
   std::string error;
   if (end > audioNext_) error = pushSilence(end - audioNext_);
   if (error.empty()) error = drainAudio(true);
   if (error.empty()) error = encode(audio_, audioStream_, nullptr);
   if (error.empty()) error = encode(video_, videoStream_, nullptr);
   if (!error.empty()) return error;
-  if (int rc = av_write_trailer(output_); rc < 0) return failed("finishing the file", rc);
+  if (int rc = av_->av_write_trailer(output_); rc < 0) return failed("finishing the file", rc);
   if (error = checkIo(); !error.empty()) return error;
-  if (int rc = avio_closep(&output_->pb); rc < 0) return failed("closing the file", rc);
+  if (int rc = av_->avio_closep(&output_->pb); rc < 0) return failed("closing the file", rc);
   return {};
 }
 

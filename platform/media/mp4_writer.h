@@ -17,6 +17,8 @@ struct SwsContext;
 
 namespace engine {
 
+struct LibavLibrary;
+
 // One MP4 file being written: libx264 video from ARGB pictures scaled with libswscale, AAC
 // audio from interleaved float samples, muxed by libavformat. Every operation gives the error
 // text on failure (empty when it worked). Runs on the recorder's thread only.
@@ -42,6 +44,7 @@ class Mp4Writer {
   std::string drainAudio(bool all);
   std::string checkIo();
 
+  const LibavLibrary* av_ = nullptr;  // once open() found FFmpeg's libraries
   RecordingFormat format_;
   AVFormatContext* output_ = nullptr;
   AVCodecContext* video_ = nullptr;

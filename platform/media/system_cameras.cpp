@@ -1,35 +1,29 @@
 #include "platform/media/system_cameras.h"
 
-extern "C" {
-#include <libavdevice/avdevice.h>
-#include <libavformat/avformat.h>
-}
-
-#include <mutex>
-
-#include "platform/media/libav_log.h"
+#include "platform/media/libav_library.h"
 
 namespace engine {
 namespace {
 
 constexpr int kCameraFrameRate = 30;
 
-// Each V4L2 capture device libavdevice finds, as "its card name (its path)".
+// Each V4L2 capture device libavdevice finds, as "its card name (its path)". Without FFmpeg's
+// libraries there is none; the camera made in software that stands in says why when it plays.
 std::vector<std::pair<std::string, std::string>> v4l2Cameras() {
-  static std::once_flag once;
-  std::call_once(once, [] { avdevice_register_all(); });
-  quietLibav();
   std::vector<std::pair<std::string, std::string>> found;
-  const AVInputFormat* v4l2 = av_find_input_format("video4linux2");
+  std::string why;
+  const LibavLibrary* av = LibavLibrary::open(why);
+  if (!av) return found;
+  const AVInputFormat* v4l2 = av->av_find_input_format("video4linux2");
   AVDeviceInfoList* list = nullptr;
-  if (!v4l2 || avdevice_list_input_sources(v4l2, nullptr, nullptr, &list) < 0) return found;
+  if (!v4l2 || av->avdevice_list_input_sources(v4l2, nullptr, nullptr, &list) < 0) return found;
   for (int i = 0; i < list->nb_devices; ++i) {
     const AVDeviceInfo* d = list->devices[i];
     std::string path = d->device_name ? d->device_name : "";
     std::string card = d->device_description ? d->device_description : "Camera";
     if (!path.empty()) found.emplace_back(card + " (" + path + ")", path);
   }
-  avdevice_free_list_devices(&list);
+  av->avdevice_free_list_devices(&list);
   return found;
 }
 
@@ -57,16 +51,28 @@ std::string SystemCameras::turnedPicture(std::string graph, const MediaDeviceSet
 
 SystemCameras::SystemCameras(const MediaDeviceSettings& settings, bool headless)
     : settings_(settings) {
-  std::vector<bool> software;
-  if (settings.cameras) {
-    software = *settings.cameras;
-  } else if (!headless) {
+  bool listMachine = !settings.cameras && !headless;
+  if (!listMachine) {
+    addSoftwareCameras();
+    return;
+  }
+  // Finding the machine's cameras opens FFmpeg's libraries: that happens beside the menu, not
+  // before it.
+  listing_ = std::async(std::launch::async, [this] {
     for (auto& [name, path] : v4l2Cameras()) {
       devices_.push_back({name, true});
       feeds_[name] = {"video4linux2", path, 0, 0, true, 0, false, false};
     }
-  }
-  if (devices_.empty() && !settings.cameras) software = {true};
+    addSoftwareCameras();
+  });
+}
+
+void SystemCameras::addSoftwareCameras() {
+  std::vector<bool> software;
+  if (settings_.cameras)
+    software = *settings_.cameras;
+  else if (devices_.empty())
+    software = {true};
   int front = 0, rear = 0;
   for (bool isFront : software) {
     int n = isFront ? ++front : ++rear;
@@ -74,17 +80,23 @@ SystemCameras::SystemCameras(const MediaDeviceSettings& settings, bool headless)
                        (n > 1 ? " " + std::to_string(n) : "");
     devices_.push_back({name, isFront});
     feeds_[name] = {
-        "lavfi", testPicture(settings),   settings.cameraWidth,    settings.cameraHeight,
-        false,   settings.cameraRotation, settings.cameraMirrored, true};
+        "lavfi", testPicture(settings_),   settings_.cameraWidth,    settings_.cameraHeight,
+        false,   settings_.cameraRotation, settings_.cameraMirrored, true};
   }
 }
 
+void SystemCameras::waitForListing() {
+  if (listing_.valid()) listing_.get();
+}
+
 std::vector<CameraDevice> SystemCameras::devices() {
+  waitForListing();
   return devices_;
 }
 
 std::shared_ptr<CameraTexture> SystemCameras::open(const std::string& name, int requestedWidth,
                                                    int requestedHeight) {
+  waitForListing();
   auto it = feeds_.find(name);
   if (it == feeds_.end()) return nullptr;
   CameraFeed feed = it->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,9 +29,15 @@ class SystemCameras final : public Cameras {
   static std::string turnedPicture(std::string source, const MediaDeviceSettings& settings);
 
  private:
+  void addSoftwareCameras();
+  void waitForListing();
+
   MediaDeviceSettings settings_;
   std::vector<CameraDevice> devices_;
   std::map<std::string, CameraFeed> feeds_;
+  // The machine's cameras, found on a thread of their own; last, so that going waits for it
+  // before what it fills goes.
+  std::future<void> listing_;
 };
 
 }  // namespace engine

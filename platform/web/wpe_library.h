@@ -5,7 +5,7 @@
 #include <wpe/unstable/fdo-shm.h>
 #include <wpe/webkit.h>
 
-#include <string>
+#include "platform/core/library_table.h"
 
 namespace engine {
 
@@ -62,18 +62,12 @@ namespace engine {
   F(jsc_value_is_undefined)
 
 // The web engine's libraries, opened when the first page opens rather than at launch: a run that
-// shows no page (a round, say) does not carry WPE WebKit and all it brings, some 15 MB. Every
-// call into them goes through here.
-struct WpeLibrary {
-#define FRENTE_WPE_POINTER(name) decltype(&::name) name = nullptr;
-  FRENTE_WPE_FUNCTIONS(FRENTE_WPE_POINTER)
-#undef FRENTE_WPE_POINTER
-
-  // Opens the libraries the first time (once per process); null, with the reason in `why`, when
-  // they or one of the functions are missing.
-  static const WpeLibrary* open(std::string& why);
-  // Once open() has worked.
-  static const WpeLibrary& get();
+// shows no page (a round, say) does not carry WPE WebKit and all it brings, some 15 MB. WPE
+// WebKit brings libwpe, the backend brings the Wayland server library.
+struct WpeLibrary : LibraryTable<WpeLibrary> {
+  static constexpr const char* kWhat = "the web engine's libraries";
+  static constexpr const char* kFiles[] = {"libWPEWebKit-1.1.so.0", "libWPEBackend-fdo-1.0.so.1"};
+  FRENTE_LIBRARY_FUNCTIONS(FRENTE_WPE_FUNCTIONS)
 };
 
 }  // namespace engine
