@@ -3,7 +3,6 @@
 // recording's main-thread cost per frame, the whole frame, the time from the stop to the panel,
 // and the encoder against the ffmpeg command line with the same settings.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_helpers.h"
 #include "platform/core/time.h"
 #include "platform/media/main_view.h"
 #include "platform/media/mp4_recorder.h"
@@ -34,29 +34,6 @@ constexpr int kFilmWidth = 540, kFilmHeight = 1170;
 double ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// The calling thread, and every thread and process it starts, run on two cores.
-class TwoCores {
- public:
-  TwoCores() {
-    sched_getaffinity(0, sizeof saved_, &saved_);
-    cpu_set_t two;
-    CPU_ZERO(&two);
-    CPU_SET(0, &two);
-    CPU_SET(1, &two);
-    sched_setaffinity(0, sizeof two, &two);
-  }
-  ~TwoCores() { sched_setaffinity(0, sizeof saved_, &saved_); }
-
- private:
-  cpu_set_t saved_;
-};
 
 // The game with its camera, microphone and recorder, on the phone, filming on.
 struct FilmingGame {
