@@ -37,7 +37,7 @@ MakerServer::~MakerServer() {
   if (stdout_ >= 0) close(stdout_);
 }
 
-std::optional<std::string> MakerServer::firstLine() {
+std::optional<std::string> MakerServer::nextLine() {
   std::string line;
   char c = 0;
   while (true) {
@@ -48,11 +48,14 @@ std::optional<std::string> MakerServer::firstLine() {
   }
 }
 
-int MakerServer::port() {
-  const std::string prefix = "listening on 127.0.0.1:";
-  std::optional<std::string> line = firstLine();
-  if (!line || line->rfind(prefix, 0) != 0) return -1;
+std::optional<int> MakerServer::portOf(const std::string& prefix) {
+  std::optional<std::string> line = nextLine();
+  if (!line || line->rfind(prefix, 0) != 0) return std::nullopt;
   return std::stoi(line->substr(prefix.size()));
+}
+
+int MakerServer::port() {
+  return portOf("listening on 127.0.0.1:").value_or(-1);
 }
 
 int MakerServer::exitCode() {

@@ -23,9 +23,11 @@ class MakerServer {
   MakerServer(const MakerServer&) = delete;
   MakerServer& operator=(const MakerServer&) = delete;
 
-  // The first line the server prints, or none when it ends or stays silent.
-  std::optional<std::string> firstLine();
-  // The port from "listening on 127.0.0.1:PORT", or -1.
+  // The next line the server prints, or none when it ends or stays silent.
+  std::optional<std::string> nextLine();
+  // The port from the next line when it reads PREFIX then the port.
+  std::optional<int> portOf(const std::string& prefix);
+  // The port from "listening on 127.0.0.1:PORT", the first line, or -1.
   int port();
   int exitCode();
 

@@ -1,10 +1,14 @@
-// frente-maker-server: answers the game's requests to the maker's ad server on 127.0.0.1.
+// frente-maker-server: answers the game's requests to the maker's servers on 127.0.0.1, and over
+// https on a second address when asked (a phone on the same network playing the browser build).
 #include <httplib.h>
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <thread>
 
 #include "event_store.h"
+#include "listener.h"
 #include "request_log.h"
 #include "routes.h"
 #include "server_options.h"
@@ -29,32 +33,39 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const std::vector<maker::Route> routes = maker::makeRoutes(*options, log, store);
   httplib::Server server;
-  for (maker::Route& route : maker::makeRoutes(*options, log, store)) {
-    server.Get(route.path, std::move(route.handler));
+  if (!maker::setUpListener(server, *options, routes, log)) return 2;
+  std::unique_ptr<httplib::SSLServer> secure;
+  if (!options->httpsHost.empty()) {
+    secure = std::make_unique<httplib::SSLServer>(options->tlsCertFile.c_str(),
+                                                  options->tlsKeyFile.c_str());
+    if (!secure->is_valid()) {
+      std::cerr << "frente-maker-server: cannot use the certificate " << options->tlsCertFile
+                << " with the key " << options->tlsKeyFile << "\n";
+      return 2;
+    }
+    if (!maker::setUpListener(*secure, *options, routes, log)) return 2;
   }
-  // httplib refuses paths that climb out of the folder.
-  if (!options->pagesDir.empty() && !server.set_mount_point("/", options->pagesDir)) {
-    std::cerr << "frente-maker-server: cannot serve the pages of " << options->pagesDir << "\n";
-    return 2;
-  }
-  server.set_logger([&log](const httplib::Request& request, const httplib::Response& response) {
-    log.write(maker::printable(request.method + " " + request.target) + " " +
-              std::to_string(response.status));
-  });
 
   // Loopback only: the stand-in is for this machine.
   const std::string host = "127.0.0.1";
-  int port = options->port;
-  if (port == 0) {
-    port = server.bind_to_any_port(host);
-  } else if (!server.bind_to_port(host, port)) {
-    port = -1;
-  }
-  if (port < 0) {
-    std::cerr << "frente-maker-server: cannot listen on " << host << ":" << options->port << "\n";
-    return 1;
-  }
+  const int port = maker::bindListener(server, host, options->port);
+  if (port < 0) return 1;
   std::cout << "listening on " << host << ":" << port << std::endl;
-  return server.listen_after_bind() ? 0 : 1;
+  if (!secure) return server.listen_after_bind() ? 0 : 1;
+
+  const int securePort = maker::bindListener(*secure, options->httpsHost, options->httpsPort);
+  if (securePort < 0) return 1;
+  std::cout << "listening securely on " << options->httpsHost << ":" << securePort << std::endl;
+  // Either listener ending ends the other.
+  bool secureOk = true;
+  std::thread secureThread([&] {
+    secureOk = secure->listen_after_bind();
+    server.stop();
+  });
+  const bool ok = server.listen_after_bind();
+  secure->stop();
+  secureThread.join();
+  return ok && secureOk ? 0 : 1;
 }
