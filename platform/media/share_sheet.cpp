@@ -1,8 +1,6 @@
 #include "platform/media/share_sheet.h"
 
 #include <fcntl.h>
-#include <gio/gio.h>
-#include <gio/gunixfdlist.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/media/gio_library.h"
 #include "platform/media/media_file.h"
 
 namespace engine {
@@ -20,9 +19,14 @@ namespace {
 
 constexpr int kPortalTimeoutMs = 10000;
 
+// Every request opens GIO before it calls anything else here.
+const GioLibrary& gio() {
+  return GioLibrary::get();
+}
+
 std::string takeMessage(GError* error) {
   std::string text = error ? error->message : "unknown error";
-  g_clear_error(&error);
+  gio().g_clear_error(&error);
   return text;
 }
 
@@ -30,8 +34,8 @@ GDBusConnection* connect(const std::string& address, std::string& why) {
   GError* error = nullptr;
   GDBusConnection* bus =
       address.empty()
-          ? g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error)
-          : g_dbus_connection_new_for_address_sync(
+          ? gio().g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error)
+          : gio().g_dbus_connection_new_for_address_sync(
                 address.c_str(),
                 static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                   G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
@@ -48,39 +52,40 @@ std::string askPortal(const std::string& address, const fs::path& video) {
   if (!bus) return why;
   int fd = open(video.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    g_object_unref(bus);
+    gio().g_object_unref(bus);
     return std::strerror(errno);
   }
-  GUnixFDList* fds = g_unix_fd_list_new_from_array(&fd, 1);  // owns the descriptor now
+  GUnixFDList* fds = gio().g_unix_fd_list_new_from_array(&fd, 1);  // owns the descriptor now
   GVariantBuilder options;
-  g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
-  g_variant_builder_add(&options, "{sv}", "ask", g_variant_new_boolean(TRUE));
+  gio().g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
+  gio().g_variant_builder_add(&options, "{sv}", "ask", gio().g_variant_new_boolean(TRUE));
   GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_with_unix_fd_list_sync(
+  GVariant* reply = gio().g_dbus_connection_call_with_unix_fd_list_sync(
       bus, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-      "org.freedesktop.portal.OpenURI", "OpenFile", g_variant_new("(sha{sv})", "", 0, &options),
-      G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, kPortalTimeoutMs, fds, nullptr, nullptr,
-      &error);
-  g_object_unref(fds);
-  g_object_unref(bus);
+      "org.freedesktop.portal.OpenURI", "OpenFile",
+      gio().g_variant_new("(sha{sv})", "", 0, &options),
+      reinterpret_cast<const GVariantType*>("(o)"), G_DBUS_CALL_FLAGS_NONE, kPortalTimeoutMs, fds,
+      nullptr, nullptr, &error);
+  gio().g_object_unref(fds);
+  gio().g_object_unref(bus);
   if (!reply) return takeMessage(error);
-  g_variant_unref(reply);
+  gio().g_variant_unref(reply);
   return {};
 }
 
 bool launchDefault(const std::string& uri, std::string& why) {
   GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) return true;
+  if (gio().g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) return true;
   why = takeMessage(error);
   return false;
 }
 
 std::string fileUri(const fs::path& path) {
-  GFile* file = g_file_new_for_path(path.c_str());
-  char* uri = g_file_get_uri(file);
+  GFile* file = gio().g_file_new_for_path(path.c_str());
+  char* uri = gio().g_file_get_uri(file);
   std::string text = uri;
-  g_free(uri);
-  g_object_unref(file);
+  gio().g_free(uri);
+  gio().g_object_unref(file);
   return text;
 }
 
@@ -121,8 +126,10 @@ void PortalShareSheet::offer(const fs::path& video) {
 
 void PortalShareSheet::run(const fs::path& video) {
   std::string line;
-  std::string why = askPortal(busAddress_, video);
-  if (why.empty()) {
+  std::string why;
+  if (!GioLibrary::open(why)) {
+    line = "Share sheet: not sharing " + video.string() + ": " + why;
+  } else if (why = askPortal(busAddress_, video); why.empty()) {
     line = "Share sheet: offered " + video.string() + " to the desktop's applications";
   } else {
     fs::path folder = video.parent_path();

@@ -51,9 +51,9 @@ WebEngine::~WebEngine() {
   pages_.clear();
   if (state_ == State::Started) {
     // Let WebKit see its processes out: they end once their last view and context are gone.
-    int64_t until = g_get_monotonic_time() + 500'000;
-    while (g_get_monotonic_time() < until) {
-      if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+    int64_t until = wpe().g_get_monotonic_time() + 500'000;
+    while (wpe().g_get_monotonic_time() < until) {
+      if (!wpe().g_main_context_iteration(nullptr, FALSE)) wpe().g_usleep(2000);
     }
   }
   restoreEnvironment();
@@ -150,7 +150,7 @@ void WebEngine::forget(WebPage& page) {
 
 void WebEngine::pump() {
   if (state_ == State::Started) {
-    for (int i = 0; i < kPumpSteps && g_main_context_iteration(nullptr, FALSE); ++i) {
+    for (int i = 0; i < kPumpSteps && wpe().g_main_context_iteration(nullptr, FALSE); ++i) {
     }
     for (WebPage* page : pages_) page->completeFrame();
   }
@@ -162,10 +162,10 @@ void WebEngine::pump() {
 
 void WebEngine::settle() {
   if (!settings_.repeatableFrames || state_ != State::Started) return;
-  const int64_t start = g_get_monotonic_time();
+  const int64_t start = wpe().g_get_monotonic_time();
   const int64_t bound = start + static_cast<int64_t>(settings_.settleSeconds * 1e6);
   for (;;) {
-    const int64_t now = g_get_monotonic_time();
+    const int64_t now = wpe().g_get_monotonic_time();
     bool waiting = false;
     for (WebPage* page : pages_) {
       if (page->loadSettling() && !page->settled(now)) waiting = true;
@@ -180,7 +180,7 @@ void WebEngine::settle() {
       }
       return;
     }
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    if (!wpe().g_main_context_iteration(nullptr, FALSE)) wpe().g_usleep(1000);
     for (WebPage* page : pages_) page->completeFrame();
   }
 }

@@ -13,9 +13,15 @@
 namespace engine {
 namespace {
 
-// Pages are only opened once the engine has started, and with it its libraries.
-const WpeLibrary& wpe() {
-  return WpeLibrary::get();
+// GObject's checked cast and signal connection, through the engine's libraries.
+template <class T>
+T* checked(gpointer instance, GType type) {
+  return static_cast<T*>(static_cast<void*>(
+      wpe().g_type_check_instance_cast(static_cast<GTypeInstance*>(instance), type)));
+}
+
+void connect(gpointer instance, const char* signal, GCallback callback, gpointer data) {
+  wpe().g_signal_connect_data(instance, signal, callback, data, nullptr, GConnectFlags{});
 }
 
 // Keeps whatever the pages ask for motionless, for repeatable headless frames.
@@ -35,7 +41,7 @@ constexpr int64_t kQuietMicros = 60'000;
 constexpr int64_t kNothingNewMicros = 300'000;
 
 uint32_t nowMillis() {
-  return static_cast<uint32_t>(g_get_monotonic_time() / 1000);
+  return static_cast<uint32_t>(wpe().g_get_monotonic_time() / 1000);
 }
 
 // Where frames of a view go. WebKit may still hand over a frame after the page has let go of
@@ -119,8 +125,8 @@ struct WebPage::Signals {
       return FALSE;
     auto* page = static_cast<WebPage*>(data);
     WebKitNavigationAction* action = wpe().webkit_navigation_policy_decision_get_navigation_action(
-        G_TYPE_CHECK_INSTANCE_CAST(decision, wpe().webkit_navigation_policy_decision_get_type(),
-                                   WebKitNavigationPolicyDecision));
+        checked<WebKitNavigationPolicyDecision>(
+            decision, wpe().webkit_navigation_policy_decision_get_type()));
     const char* uri =
         wpe().webkit_uri_request_get_uri(wpe().webkit_navigation_action_get_request(action));
     std::string url = uri ? uri : "";
@@ -143,7 +149,7 @@ struct WebPage::Signals {
     auto* page = static_cast<WebPage*>(data);
     char* text = wpe().jsc_value_to_string(wpe().webkit_javascript_result_get_js_value(result));
     std::string message = text ? text : "";
-    g_free(text);
+    wpe().g_free(text);
     page->queue([page, message] {
       if (page->callbacks_.message) page->callbacks_.message(message);
     });
@@ -154,27 +160,26 @@ struct WebPage::Signals {
     if (!page->finished_ || page->painted_) return;
     page->painted_ = true;
     page->framesAtPaint_ = page->frames_;
-    page->quietSinceMicros_ = g_get_monotonic_time();
+    page->quietSinceMicros_ = wpe().g_get_monotonic_time();
   }
 
   static void scriptFinished(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<PendingScript> pending(static_cast<PendingScript*>(data));
     GError* error = nullptr;
     WebKitJavascriptResult* value = wpe().webkit_web_view_run_javascript_finish(
-        G_TYPE_CHECK_INSTANCE_CAST(source, wpe().webkit_web_view_get_type(), WebKitWebView), result,
-        &error);
+        checked<WebKitWebView>(source, wpe().webkit_web_view_get_type()), result, &error);
     bool ok = value != nullptr;
     std::string text;
     if (value) {
       JSCValue* js = wpe().webkit_javascript_result_get_js_value(value);
-      char* s =
-          wpe().jsc_value_is_undefined(js) ? g_strdup("undefined") : wpe().jsc_value_to_string(js);
+      char* s = wpe().jsc_value_is_undefined(js) ? wpe().g_strdup("undefined")
+                                                 : wpe().jsc_value_to_string(js);
       text = s ? s : "";
-      g_free(s);
+      wpe().g_free(s);
       wpe().webkit_javascript_result_unref(value);
     } else {
       text = error ? error->message : "the script failed";
-      g_clear_error(&error);
+      wpe().g_clear_error(&error);
     }
     if (pending->alive.expired() || !pending->done) return;  // the page has gone
     WebPage* page = pending->page;
@@ -234,10 +239,10 @@ bool WebPage::open() {
   content_ = wpe().webkit_user_content_manager_new();
   wpe().webkit_user_content_manager_register_script_message_handler(content_, WebEngine::kBridge);
   std::string signal = std::string("script-message-received::") + WebEngine::kBridge;
-  g_signal_connect(content_, signal.c_str(), G_CALLBACK(&Signals::scriptMessage), this);
+  connect(content_, signal.c_str(), G_CALLBACK(&Signals::scriptMessage), this);
   wpe().webkit_user_content_manager_register_script_message_handler(content_, kSettleHandler);
   signal = std::string("script-message-received::") + kSettleHandler;
-  g_signal_connect(content_, signal.c_str(), G_CALLBACK(&Signals::pagePainted), this);
+  connect(content_, signal.c_str(), G_CALLBACK(&Signals::pagePainted), this);
   if (engine_->settings().repeatableFrames) {
     WebKitUserStyleSheet* sheet =
         wpe().webkit_user_style_sheet_new(kNoAnimations, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
@@ -250,14 +255,14 @@ bool WebPage::open() {
   wpe().webkit_settings_set_enable_webgl(settings, FALSE);
   wpe().webkit_settings_set_enable_page_cache(settings, FALSE);
   wpe().webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
-  view_ = static_cast<WebKitWebView*>(
-      g_object_new(wpe().webkit_web_view_get_type(), "backend", viewBackend, "web-context",
-                   context_, "user-content-manager", content_, "settings", settings, nullptr));
-  g_object_unref(settings);
-  g_signal_connect(view_, "load-changed", G_CALLBACK(&Signals::loadChanged), this);
-  g_signal_connect(view_, "load-failed", G_CALLBACK(&Signals::loadFailed), this);
-  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&Signals::processEnded), this);
-  g_signal_connect(view_, "decide-policy", G_CALLBACK(&Signals::decidePolicy), this);
+  view_ = static_cast<WebKitWebView*>(wpe().g_object_new(
+      wpe().webkit_web_view_get_type(), "backend", viewBackend, "web-context", context_,
+      "user-content-manager", content_, "settings", settings, nullptr));
+  wpe().g_object_unref(settings);
+  connect(view_, "load-changed", G_CALLBACK(&Signals::loadChanged), this);
+  connect(view_, "load-failed", G_CALLBACK(&Signals::loadFailed), this);
+  connect(view_, "web-process-terminated", G_CALLBACK(&Signals::processEnded), this);
+  connect(view_, "decide-policy", G_CALLBACK(&Signals::decidePolicy), this);
   return true;
 }
 
@@ -267,18 +272,20 @@ void WebPage::closeNative() {
     frameSink_ = nullptr;
   }
   if (view_) {
-    g_signal_handlers_disconnect_by_data(view_, this);
-    g_object_unref(view_);  // ends the backend, the exportable and the web process
+    wpe().g_signal_handlers_disconnect_matched(view_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                               this);
+    wpe().g_object_unref(view_);  // ends the backend, the exportable and the web process
     view_ = nullptr;
     exportable_ = nullptr;
   }
   if (content_) {
-    g_signal_handlers_disconnect_by_data(content_, this);
-    g_object_unref(content_);
+    wpe().g_signal_handlers_disconnect_matched(content_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                                               nullptr, this);
+    wpe().g_object_unref(content_);
     content_ = nullptr;
   }
   if (context_) {
-    g_object_unref(context_);  // the last reference ends the network process
+    wpe().g_object_unref(context_);  // the last reference ends the network process
     context_ = nullptr;
   }
   frameOwed_ = false;
@@ -426,7 +433,7 @@ void WebPage::copyFrame(wpe_fdo_shm_exported_buffer* buffer) {
     width_ = width;
     height_ = height;
     ++frames_;
-    quietSinceMicros_ = g_get_monotonic_time();
+    quietSinceMicros_ = wpe().g_get_monotonic_time();
   }
   wpe().wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(exportable_, buffer);
   frameOwed_ = true;

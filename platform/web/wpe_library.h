@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// The functions of WPE WebKit, its fdo backend and the backend's Wayland buffers that the web
-// view calls.
+// The functions of WPE WebKit, its fdo backend, the backend's Wayland buffers and GLib (which
+// WebKit brings) that the web view calls.
 #define FRENTE_WPE_FUNCTIONS(F)                                           \
   F(wpe_loader_init)                                                      \
   F(wpe_fdo_initialize_shm)                                               \
@@ -59,15 +59,32 @@ namespace engine {
   F(webkit_javascript_result_get_js_value)                                \
   F(webkit_javascript_result_unref)                                       \
   F(jsc_value_to_string)                                                  \
-  F(jsc_value_is_undefined)
+  F(jsc_value_is_undefined)                                               \
+  F(g_get_monotonic_time)                                                 \
+  F(g_main_context_iteration)                                             \
+  F(g_usleep)                                                             \
+  F(g_free)                                                               \
+  F(g_strdup)                                                             \
+  F(g_clear_error)                                                        \
+  F(g_object_new)                                                         \
+  F(g_object_unref)                                                       \
+  F(g_type_check_instance_cast)                                           \
+  F(g_signal_connect_data)                                                \
+  F(g_signal_handlers_disconnect_matched)
 
 // The web engine's libraries, opened when the first page opens rather than at launch: a run that
 // shows no page (a round, say) does not carry WPE WebKit and all it brings, some 15 MB. WPE
-// WebKit brings libwpe, the backend brings the Wayland server library.
+// WebKit brings libwpe and GLib, the backend brings the Wayland server library.
 struct WpeLibrary : LibraryTable<WpeLibrary> {
   static constexpr const char* kWhat = "the web engine's libraries";
   static constexpr const char* kFiles[] = {"libWPEWebKit-1.1.so.0", "libWPEBackend-fdo-1.0.so.1"};
   FRENTE_LIBRARY_FUNCTIONS(FRENTE_WPE_FUNCTIONS)
 };
+
+// Pages are only opened, and the engine's loop only turned, once the engine has started, and
+// with it its libraries.
+inline const WpeLibrary& wpe() {
+  return WpeLibrary::get();
+}
 
 }  // namespace engine
