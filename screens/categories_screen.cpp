@@ -7,6 +7,7 @@
 #include "screens/widgets.h"
 #include "shell/look.h"
 #include "shell/video_incentivado.h"
+#include "video/camera_warm_up.h"
 
 namespace frente {
 
@@ -110,6 +111,7 @@ void buildVideoPanel(GameObject& root, categoriasScript& screen) {
 void buildCategoriesScreen(engine::World& world) {
   GameObject& root = fill(world.CreateObject("Categorias"));
   auto& screen = root.AddComponent<categoriasScript>();
+  root.AddComponent<CameraWarmUp>();  // the round is chosen here
 
   GameObject& title = place(root.createChild("Title"), kTop, {0, -30}, {480, 84});
   localLabel(title, "Categories", "Categorías", 60, look::kAccent);

@@ -14,6 +14,9 @@ class Cameras {
   virtual ~Cameras() = default;
   // In the platform's order.
   virtual std::vector<CameraDevice> devices() = 0;
+  // A camera is likely to be opened soon (a filmed round is on its way): the platform may get
+  // ready for it beside the game, so that listing and opening cameras then holds no frame up.
+  virtual void prepare() {}
   // A stopped camera texture of a listed camera; null when there is no such camera.
   virtual std::shared_ptr<CameraTexture> open(const std::string& name, int requestedWidth,
                                               int requestedHeight) = 0;

@@ -50,21 +50,25 @@ std::string SystemCameras::turnedPicture(std::string graph, const MediaDeviceSet
 }
 
 SystemCameras::SystemCameras(const MediaDeviceSettings& settings, bool headless)
-    : settings_(settings) {
-  bool listMachine = !settings.cameras && !headless;
-  if (!listMachine) {
-    addSoftwareCameras();
-    return;
-  }
-  // Finding the machine's cameras opens FFmpeg's libraries: that happens beside the menu, not
-  // before it.
+    : settings_(settings), listMachine_(!settings.cameras && !headless) {}
+
+void SystemCameras::prepare() {
+  if (listed_ || listing_.valid()) return;
   listing_ = std::async(std::launch::async, [this] {
+    std::string why;  // a failure is told when a camera plays
+    LibavLibrary::open(why);
+    find();
+  });
+}
+
+void SystemCameras::find() {
+  if (listMachine_) {
     for (auto& [name, path] : v4l2Cameras()) {
       devices_.push_back({name, true});
       feeds_[name] = {"video4linux2", path, 0, 0, true, 0, false, false};
     }
-    addSoftwareCameras();
-  });
+  }
+  addSoftwareCameras();
 }
 
 void SystemCameras::addSoftwareCameras() {
@@ -86,7 +90,12 @@ void SystemCameras::addSoftwareCameras() {
 }
 
 void SystemCameras::waitForListing() {
-  if (listing_.valid()) listing_.get();
+  if (listed_) return;
+  if (listing_.valid())
+    listing_.get();
+  else
+    find();
+  listed_ = true;
 }
 
 std::vector<CameraDevice> SystemCameras::devices() {

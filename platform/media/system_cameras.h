@@ -16,6 +16,8 @@ namespace engine {
 class SystemCameras final : public Cameras {
  public:
   SystemCameras(const MediaDeviceSettings& settings, bool headless);
+  // Opens FFmpeg's libraries and finds the cameras on a thread of their own.
+  void prepare() override;
   std::vector<CameraDevice> devices() override;
   std::shared_ptr<CameraTexture> open(const std::string& name, int requestedWidth,
                                       int requestedHeight) override;
@@ -29,14 +31,17 @@ class SystemCameras final : public Cameras {
   static std::string turnedPicture(std::string source, const MediaDeviceSettings& settings);
 
  private:
+  void find();
   void addSoftwareCameras();
   void waitForListing();
 
   MediaDeviceSettings settings_;
+  bool listMachine_;  // the machine's V4L2 cameras, or only cameras made in software
+  bool listed_ = false;
   std::vector<CameraDevice> devices_;
   std::map<std::string, CameraFeed> feeds_;
-  // The machine's cameras, found on a thread of their own; last, so that going waits for it
-  // before what it fills goes.
+  // The cameras found after prepare(); last, so that going waits for it before what it fills
+  // goes.
   std::future<void> listing_;
 };
 

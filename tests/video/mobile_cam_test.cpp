@@ -31,21 +31,30 @@ struct Choice {
 
 class CameraChoice : public testing::TestWithParam<Choice> {};
 
+// Straight to the round, and through the category screen, which gets the cameras ready on a
+// thread of their own when the round is to be filmed.
 TEST_P(CameraChoice, TakesTheFirstFrontCameraWhenFilmingIsOn) {
   const Choice& c = GetParam();
-  frente_test::GameFixture game;
-  MediaDeviceSettings settings;
-  settings.cameras = c.cameras;
-  engine::SystemCameras cameras(settings, true);
-  engine::Binding<engine::Cameras> bound(game.services().cameras, cameras);
-  if (c.recordVideo >= 0) PlayerPrefs::SetInt("RecordVideo", c.recordVideo);
-  MobileCam& cam = roundScreen(game);
-  std::string chosen = cam.cameraTexture ? cam.cameraTexture->deviceName() : "";
-  EXPECT_EQ(chosen, c.chosen);
-  EXPECT_EQ(cam.camAvailable, !chosen.empty());
-  if (cam.camAvailable) {
-    EXPECT_EQ(cam.background->texture, cam.cameraTexture);
-    EXPECT_TRUE(cam.cameraTexture->isPlaying());
+  for (bool throughCategories : {false, true}) {
+    SCOPED_TRACE(throughCategories ? "through the category screen" : "straight to the round");
+    frente_test::GameFixture game;
+    MediaDeviceSettings settings;
+    settings.cameras = c.cameras;
+    engine::SystemCameras cameras(settings, true);
+    engine::Binding<engine::Cameras> bound(game.services().cameras, cameras);
+    if (c.recordVideo >= 0) PlayerPrefs::SetInt("RecordVideo", c.recordVideo);
+    if (throughCategories) {
+      game.load("Categorias");
+      game.frame();
+    }
+    MobileCam& cam = roundScreen(game);
+    std::string chosen = cam.cameraTexture ? cam.cameraTexture->deviceName() : "";
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(cam.camAvailable, !chosen.empty());
+    if (cam.camAvailable) {
+      EXPECT_EQ(cam.background->texture, cam.cameraTexture);
+      EXPECT_TRUE(cam.cameraTexture->isPlaying());
+    }
   }
 }
 
