@@ -9,8 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/core/services.h"
 #include "platform/net/http.h"
-#include "platform/net/http_client.h"
 #include "platform/net/json_reader.h"
+#include "platform/net/percent_encode.h"
 
 namespace frente {
 

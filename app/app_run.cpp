@@ -3,95 +3,86 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
-#include "ads/ad_settings.h"
 #include "app/build_settings.h"
 #include "app/frame_loop.h"
 #include "app/headless_demo.h"
 #include "app/launch_checks.h"
 #include "app/log_sinks.h"
-#include "platform/backend/desktop_backend.h"
-#include "platform/backend/headless_backend.h"
+#include "app/machine_services.h"
+#include "platform/backend/backend.h"
 #include "platform/backend/scenario_player.h"
 #include "platform/core/class_state.h"
 #include "platform/core/clock.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
-#include "platform/media/address_openers.h"
-#include "platform/media/clipboards.h"
-#include "platform/media/gallery.h"
-#include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
-#include "platform/media/mixer_sounds.h"
-#include "platform/media/movie_player.h"
-#include "platform/media/recorders.h"
-#include "platform/media/share_sheet.h"
-#include "platform/media/system_cameras.h"
-#include "platform/media/system_microphones.h"
-#include "platform/net/http_client.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
-#include "platform/web/web_engine.h"
-#include "platform/web/web_origin.h"
 #include "screens/screens.h"
-#include "shell/look.h"
 
 namespace frente {
-namespace {
 
 using namespace engine;
 
-constexpr Vector2 kReferenceSize{540, 1170};
-// The web view's engine writes only inside the data folder; links leaving the maker's servers
-// open outside the game; pages are asked for in the device's language, as a phone's are.
-WebEngineSettings webEngineSettings(const std::filesystem::path& data, const DeviceInfo& device,
-                                    bool headless) {
-  WebEngineSettings web;
-  web.dataFolder = data / "web";
-  web.cacheFolder = data / "cache";
-  const ServerAddresses& servers = AdSettings::current().servers;
-  for (const std::string& server : {servers.adServer, servers.analyticsServer, servers.webServer})
-    web.ownOrigins.push_back(webOrigin(server));
-  web.repeatableFrames = headless;
-  if (!device.localeCountry.empty())
-    web.languages.push_back(device.localeLanguage + "-" + device.localeCountry);
-  web.languages.push_back(device.localeLanguage);
-  return web;
-}
-
-// The window, or headless frames when asked for or when no window can open. A headless run
-// always plays a scenario: the one given, or the demo round.
-std::unique_ptr<Backend> openBackend(const Options& o, const DeviceInfo& device, bool& headless,
-                                     bool& demo) {
-  if (!o.headless) {
-    try {
-      auto window = std::make_unique<DesktopBackend>("frente", device.screenWidth,
-                                                     device.screenHeight, kReferenceSize, o.fps);
-      headless = false;
-      return window;
-    } catch (const std::exception& e) {
-      std::cout << "No display to open the game window on (" << e.what()
-                << "); playing a short headless demo round instead.\n";
-      demo = true;
+// What lives from the launch to the end of the run, made in this order and gone in the other.
+struct AppRun::Live {
+  Live(OpenedBackend opened, const Options& options, DeviceInfo& device,
+       const std::filesystem::path& data, const BuildSettings& settings,
+       std::optional<Scenario> scenario)
+      : backend(std::move(opened.backend)),
+        sinks(opened.log, data, options.logFile),
+        store(data / "settings.db") {
+    services.store.bind(&store);
+    if (!opened.frameClock) {
+      PixelSize out = backend->outputSize();
+      device.screenWidth = out.width;
+      device.screenHeight = out.height;
     }
+    services.device.bind(&device);
+    if (opened.frameClock) {
+      // The wall clock moves with the fixed frame step, from the real time at launch.
+      int64_t launchedAt = WallClock::nowSeconds();
+      WallClock::setSource(
+          [launchedAt] { return launchedAt + static_cast<int64_t>(Time::unscaledTime()); });
+      MediaClock::followFrameSteps();
+    }
+    // Made before the world, so every view has closed its page when the web engine goes.
+    machine = bindMachineServices(services, {options, device, data, settings, opened.frameClock});
+    Canvas& canvas = backend->canvas();
+    world.emplace(canvas.size());
+    ui.emplace(*world);
+    forget = world->sceneLoaded.subscribe([this](const std::string&) { ui->forget(); });
+    worldServices = machine->bindForWorld(services, *world);
+    registerScreens(*world);
+    world->loadFirstScene(buildStartupScreen);
+    if (scenario)
+      backend->play(std::make_unique<ScenarioPlayer>(std::move(*scenario), *world, *ui, canvas),
+                    opened.demo ? data : std::filesystem::path(), opened.demo);
+    loop.emplace(FrameParts{*backend, *world, *ui, machine->http(), machine->web()});
   }
-  if (!o.scenario) demo = true;
-  headless = true;
-  return std::make_unique<HeadlessBackend>(device.screenWidth, device.screenHeight, kReferenceSize,
-                                           o.fps, o.realtime);
-}
 
-}  // namespace
+  std::unique_ptr<Backend> backend;
+  LogSinks sinks;
+  // The run's services: what is bound here is what the game reaches (platform/core/services.h).
+  PrefsStore store;
+  Services services;
+  std::unique_ptr<MachineServices> machine;
+  std::optional<World> world;
+  std::optional<UiInput> ui;
+  Subscription forget;
+  std::shared_ptr<void> worldServices;
+  std::optional<FrameLoop> loop;
+};
 
 std::filesystem::path dataFolder(const Options& options, const DeviceInfo& device) {
   return options.dataDir ? *options.dataDir : device.persistentDataPath;
@@ -100,15 +91,25 @@ std::filesystem::path dataFolder(const Options& options, const DeviceInfo& devic
 AppRun::AppRun(Options options, DeviceInfo device)
     : options_(std::move(options)), device_(std::move(device)) {}
 
+AppRun::~AppRun() {
+  end();
+}
+
 int AppRun::run() {
+  if (launch()) {
+    while (frame()) {
+    }
+  }
+  return status_;
+}
+
+bool AppRun::launch() {
   ClassState::resetAll();
   Random::seed(options_.seed ? *options_.seed : std::random_device{}());
 
   std::optional<LaunchInput> launch = checkLaunch(options_);
-  if (!launch) return 2;
-  std::optional<Scenario>& scenario = launch->scenario;
-  const BuildSettings& settings = launch->settings;
-  applyBuildSettings(settings);
+  if (!launch) return status_ = 2, false;
+  applyBuildSettings(launch->settings);
 
   std::filesystem::path data = dataFolder(options_, device_);
   std::error_code ec;
@@ -117,107 +118,50 @@ int AppRun::run() {
 
   if (SDL_Init(0) != 0 || TTF_Init() != 0) {
     std::cerr << "frente: SDL could not start: " << SDL_GetError() << '\n';
-    return 1;
+    SDL_Quit();
+    return status_ = 1, false;
   }
-  bool demo = false, headless = true;
-  std::unique_ptr<Backend> backend;
+  sdlStarted_ = true;
+  OpenedBackend opened;
   try {
-    backend = openBackend(options_, device_, headless, demo);
+    opened = openBackend(options_, device_);
   } catch (const std::exception& e) {
     std::cerr << "frente: " << e.what() << '\n';
-    TTF_Quit();
-    SDL_Quit();
-    return 1;
+    end();
+    return status_ = 1, false;
   }
-  if (demo && !scenario) {
+  std::optional<Scenario>& scenario = launch->scenario;
+  if (opened.demo && !scenario) {
     std::istringstream in(kHeadlessDemoScenario);
     ScenarioError error;
     scenario = parseScenario(in, error);
   }
-  int status = 0;
-  {
-    LogSinks sinks(headless, data, options_.logFile);
-    // The run's services: what is bound here is what the game reaches (platform/core/services.h).
-    PrefsStore store(data / "settings.db");
-    Services services;
-    services.store.bind(&store);
+  live_ = std::make_unique<Live>(std::move(opened), options_, device_, data, launch->settings,
+                                 std::move(scenario));
+  return true;
+}
 
-    PixelSize out = backend->outputSize();
-    if (!headless) {
-      device_.screenWidth = out.width;
-      device_.screenHeight = out.height;
-    }
-    services.device.bind(&device_);
-    // The window system's clipboard and address handler on the desktop; headless runs only say
-    // what they would have done.
-    std::unique_ptr<Clipboard> clipboard;
-    std::unique_ptr<AddressOpener> opener;
-    if (headless) {
-      clipboard = std::make_unique<MemoryClipboard>();
-      opener = std::make_unique<LoggedAddressOpener>();
-    } else {
-      clipboard = std::make_unique<SdlClipboard>();
-      opener = std::make_unique<SystemAddressOpener>();
-    }
-    Binding<Clipboard> boundClipboard(services.clipboard, *clipboard);
-    Binding<AddressOpener> boundOpener(services.openAddress, *opener);
-    // Sounds only in the window; headless runs are silent.
-    std::optional<MixerSounds> sounds;
-    std::optional<Binding<Sounds>> boundSounds;
-    if (!headless) {
-      sounds.emplace(Resources::assetDir() / "sounds");
-      boundSounds.emplace(services.sounds, *sounds);
-    }
-    if (headless) {
-      // The wall clock moves with the fixed frame step, from the real time at launch.
-      int64_t launchedAt = WallClock::nowSeconds();
-      WallClock::setSource(
-          [launchedAt] { return launchedAt + static_cast<int64_t>(Time::unscaledTime()); });
-      MediaClock::followFrameSteps();
-    }
-    // Cameras and microphone of this machine, or made in software (headless, --device).
-    SystemCameras cameras(device_.media, headless);
-    services.cameras.bind(&cameras);
-    SystemMicrophones microphones(device_.media, headless);
-    services.microphones.bind(&microphones);
-    Mp4Recorders recorders;
-    services.recorders.bind(&recorders);
+bool AppRun::frame() {
+  if (!live_) return false;
+  if (live_->loop->step()) return true;
+  status_ = live_->loop->exitStatus();
+  end();
+  return false;
+}
 
-    Canvas& canvas = backend->canvas();
-    {
-      HttpClient http(settings.httpTimeoutSeconds);
-      Binding<Http> boundHttp(services.http, http);
-      // Made before the world, so every view has closed its page when the engine goes.
-      WebEngine web(webEngineSettings(data, device_, headless));
-      Binding<WebEngine> boundWeb(services.web, web);
-      World world(canvas.size());
-      UiInput ui(world);
-      auto forget = world.sceneLoaded.subscribe([&ui](const std::string&) { ui.forget(); });
-      // The film of a round plays in the game; sharing goes to the desktop's applications.
-      InGameMoviePlayer moviePlayer(!headless, look::kFont);
-      Binding<MoviePlayer> boundPlayer(services.moviePlayer, moviePlayer);
-      FolderGallery gallery(
-          device_.galleryFolder.empty()
-              ? userVideosFolder(std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"))
-              : device_.galleryFolder);
-      Binding<Gallery> boundGallery(services.gallery, gallery);
-      PortalShareSheet desktopShare(world);  // headless runs keep the logging stand-in
-      std::optional<Binding<ShareSheet>> boundShare;
-      if (!headless) boundShare.emplace(services.shareSheet, desktopShare);
-      registerScreens(world);
-      world.loadFirstScene(buildStartupScreen);
-
-      if (scenario)
-        backend->play(std::make_unique<ScenarioPlayer>(std::move(*scenario), world, ui, canvas),
-                      demo ? data : std::filesystem::path(), demo);
-      status = runFrames({*backend, world, ui, http, web});
-    }
+void AppRun::end() {
+  if (live_) {
+    // The backend outlives what the run drew with it and the resources it loaded.
+    std::unique_ptr<Backend> backend = std::move(live_->backend);
+    live_.reset();
+    Resources::clear();
+    backend.reset();
   }
-  Resources::clear();
-  backend.reset();
-  TTF_Quit();
-  SDL_Quit();
-  return status;
+  if (sdlStarted_) {
+    TTF_Quit();
+    SDL_Quit();
+    sdlStarted_ = false;
+  }
 }
 
 }  // namespace frente

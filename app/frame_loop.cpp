@@ -1,12 +1,11 @@
 #include "app/frame_loop.h"
 
 #include "platform/backend/backend.h"
-#include "platform/core/fixed_step.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
-#include "platform/net/http_client.h"
+#include "platform/net/http.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/web/web_engine.h"
@@ -49,19 +48,31 @@ void draw(const FrameParts& p) {
 
 }  // namespace
 
-int runFrames(const FrameParts& p) {
-  engine::FixedStep steps(p.backend.updateStep(), kLongestCatchUp);
-  for (;;) {
-    if (!p.backend.pollEvents(p.ui)) break;
-    Backend::Frame frame = Backend::Frame::Go;
-    for (int due = steps.stepsFor(p.backend.secondsSinceLastFrame());
-         due > 0 && frame == Backend::Frame::Go; --due)
-      frame = update(p);
-    if (frame == Backend::Frame::Stop) break;
-    draw(p);
-    if (frame == Backend::Frame::Last) break;
+FrameLoop::FrameLoop(const FrameParts& parts)
+    : parts_(parts), steps_(parts.backend.updateStep(), kLongestCatchUp) {}
+
+bool FrameLoop::step() {
+  if (ended_) return false;
+  if (!parts_.backend.pollEvents(parts_.ui)) return ended_ = true, false;
+  Backend::Frame frame = Backend::Frame::Go;
+  for (int due = steps_.stepsFor(parts_.backend.secondsSinceLastFrame());
+       due > 0 && frame == Backend::Frame::Go; --due)
+    frame = update(parts_);
+  if (frame == Backend::Frame::Stop) return ended_ = true, false;
+  draw(parts_);
+  if (frame == Backend::Frame::Last) ended_ = true;
+  return !ended_;
+}
+
+int FrameLoop::exitStatus() const {
+  return parts_.backend.exitStatus();
+}
+
+int runFrames(const FrameParts& parts) {
+  FrameLoop loop(parts);
+  while (loop.step()) {
   }
-  return p.backend.exitStatus();
+  return loop.exitStatus();
 }
 
 }  // namespace frente

@@ -11,17 +11,26 @@ namespace frente {
 
 using engine::Log;
 
-LogSinks::LogSinks(bool headless, const std::filesystem::path& dataDir,
+LogSinks::LogSinks(Kind kind, const std::filesystem::path& dataDir,
                    const std::optional<std::filesystem::path>& extra) {
-  if (headless) {
-    add([](std::string_view line) {
-      std::printf("%.3f %.*s\n", engine::Time::unscaledTime(), static_cast<int>(line.size()),
-                  line.data());
-      std::fflush(stdout);
-    });
-  } else {
-    add([](std::string_view line) { std::cerr << line << '\n'; });
-    openFile(dataDir / "frente.log");
+  switch (kind) {
+    case Kind::Timed:
+      add([](std::string_view line) {
+        std::printf("%.3f %.*s\n", engine::Time::unscaledTime(), static_cast<int>(line.size()),
+                    line.data());
+        std::fflush(stdout);
+      });
+      break;
+    case Kind::Window:
+      add([](std::string_view line) { std::cerr << line << '\n'; });
+      openFile(dataDir / "frente.log");
+      break;
+    case Kind::Console:
+      add([](std::string_view line) {
+        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(stdout);
+      });
+      break;
   }
   if (extra) openFile(*extra);
 }

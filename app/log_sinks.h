@@ -8,11 +8,15 @@
 
 namespace frente {
 
-// Log sinks of one run, removed when the run ends: headless, stdout with the game time before
-// each line; in the window, stderr and frente.log in the data folder; and --log FILE.
+// Log sinks of one run, removed when the run ends, and --log FILE.
 class LogSinks {
  public:
-  LogSinks(bool headless, const std::filesystem::path& dataDir,
+  enum class Kind {
+    Timed,    // stdout with the game time before each line (headless, a page's scenario)
+    Window,   // stderr and frente.log in the data folder
+    Console,  // stdout as it stands (the browser's console)
+  };
+  LogSinks(Kind kind, const std::filesystem::path& dataDir,
            const std::optional<std::filesystem::path>& extra);
   ~LogSinks();
   LogSinks(const LogSinks&) = delete;

@@ -6,7 +6,7 @@
 #include "ads/publi_controller.h"
 #include "house/zel_analitica_controller.h"
 #include "platform/core/log.h"
-#include "platform/net/http_client.h"
+#include "platform/net/percent_encode.h"
 
 namespace frente {
 namespace {

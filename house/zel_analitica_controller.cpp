@@ -14,7 +14,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/host_platform.h"
 #include "platform/net/http.h"
-#include "platform/net/http_client.h"
+#include "platform/net/percent_encode.h"
 #include "platform/sdk/app_events_sdk.h"
 #include "platform/store/player_prefs.h"
 

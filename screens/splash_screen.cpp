@@ -56,7 +56,8 @@ void buildTimeChoice(GameObject& root, splashScript& menu) {
   splashScript::Picture* off[] = {&menu.t30Off, &menu.t60Off, &menu.t90Off, &menu.t120Off};
   constexpr Vector2 kSegment{115, 92};
   for (int i = 0; i < 4; ++i) {
-    auto [name, operation] = buttons[i];
+    const char* name = buttons[i].first;
+    auto operation = buttons[i].second;
     float x = (static_cast<float>(i) - 1.5f) * kSegment.x;
     auto& image = pictureButton(root, name, kTop, {x, -756}, kSegment,
                                 [&menu, operation] { (menu.*operation)(); });

@@ -55,11 +55,14 @@ void Backend::present() {
   if (player_) {
     for (auto& shot : player_->takeShots()) {
       auto file = shot.is_absolute() ? shot : shotDir_ / shot;
-      if (saveScreenshot(file) && announce_)
-        std::cout << "Screenshot of the demo round: " << file.string() << '\n';
+      if (saveScreenshot(file)) screenshotSaved(shot, file);
     }
   }
   showFrame();
+}
+
+void Backend::screenshotSaved(const std::filesystem::path&, const std::filesystem::path& file) {
+  if (announce_) std::cout << "Screenshot of the demo round: " << file.string() << '\n';
 }
 
 bool Backend::saveScreenshot(const std::filesystem::path& file) {

@@ -58,6 +58,9 @@ class Backend {
   // Frames per second of game logic; 0 or less takes 60.
   explicit Backend(int fps);
   virtual void showFrame() = 0;
+  // A scenario's screenshot `name` has been written to `file`; announced when asked for.
+  virtual void screenshotSaved(const std::filesystem::path& name,
+                               const std::filesystem::path& file);
 
  private:
   // PNG of what the last frame showed.

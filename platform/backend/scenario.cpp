@@ -4,12 +4,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/number_text.h"
+
 namespace engine {
 namespace {
 
 bool number(const std::string& word, float& out) {
   const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  auto [ptr, ec] = readNumber(word.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

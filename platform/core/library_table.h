@@ -28,7 +28,14 @@ class SharedLibraries {
 // A pointer to one function of a table, typed after its declaration in the library's headers,
 // and how it is filled.
 #define FRENTE_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
+#ifdef __EMSCRIPTEN__
+// The page has its libraries linked in (platform/core/browser/linked_libraries.cpp).
+#define FRENTE_LIBRARY_FIND(name) \
+  name = &::name;                 \
+  (void)libraries;
+#else
 #define FRENTE_LIBRARY_FIND(name) name = reinterpret_cast<decltype(&::name)>(libraries.find(#name));
+#endif
 
 // The members of a table of the functions FUNCTIONS lists (a macro calling F(name) for each).
 #define FRENTE_LIBRARY_FUNCTIONS(FUNCTIONS)            \

@@ -18,7 +18,7 @@ constexpr size_t kDigits = 16;
 
 bool wellFormed(const std::string& id) {
   return id.size() == kDigits &&
-         std::ranges::all_of(id, [](unsigned char c) { return std::isxdigit(c) != 0; });
+         std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 std::string newId() {

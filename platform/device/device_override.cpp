@@ -50,9 +50,9 @@ bool isAsciiLetter(unsigned char c) {
 }
 
 std::optional<std::string> setLanguage(DeviceInfo& info, std::string_view name) {
-  if (name.empty() || name.size() > 40 || !std::ranges::all_of(name, [](unsigned char c) {
-        return isAsciiLetter(c) || c == ' ' || c == '-';
-      })) {
+  if (name.empty() || name.size() > 40 ||
+      !std::all_of(name.begin(), name.end(),
+                   [](unsigned char c) { return isAsciiLetter(c) || c == ' ' || c == '-'; })) {
     return problem("language", name, "a language name");
   }
   const LanguageName* known = findLanguageByEnglishName(name);
@@ -63,8 +63,8 @@ std::optional<std::string> setLanguage(DeviceInfo& info, std::string_view name) 
     return std::nullopt;
   }
   std::string capitalised(name);
-  std::ranges::transform(capitalised, capitalised.begin(),
-                         [](unsigned char c) { return std::tolower(c); });
+  std::transform(capitalised.begin(), capitalised.end(), capitalised.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
   info.systemLanguage = capitalised;
   return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<std::string> setScreen(DeviceInfo& info, std::string_view size) {
 }
 
 std::optional<std::string> setCountry(DeviceInfo& info, std::string_view code) {
-  bool letters = code.size() == 2 && std::ranges::all_of(code, isAsciiLetter);
+  bool letters = code.size() == 2 && std::all_of(code.begin(), code.end(), isAsciiLetter);
   if (!letters && code != "00") return problem("country", code, "a two-letter country code");
   info.country.clear();
   for (unsigned char c : code) info.country += static_cast<char>(std::toupper(c));
@@ -96,7 +96,8 @@ std::optional<std::string> setCountry(DeviceInfo& info, std::string_view code) {
 
 // A locale name as the environment gives one: "es_ES", "ca_ES.UTF-8@valencia".
 std::optional<std::string> setLocale(DeviceInfo& info, std::string_view name) {
-  if (name.empty() || name.size() > kLongestText || !std::ranges::all_of(name, [](unsigned char c) {
+  if (name.empty() || name.size() > kLongestText ||
+      !std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.' || c == '@';
       })) {
     return problem("locale", name, "a locale name such as es_ES");
@@ -107,7 +108,7 @@ std::optional<std::string> setLocale(DeviceInfo& info, std::string_view name) {
 
 std::optional<std::string> setAndroidId(DeviceInfo& info, std::string_view id) {
   if (id.empty() || id.size() > kLongestText ||
-      !std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) != 0; })) {
+      !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) {
     return problem("android_id", id, "a device id of letters and digits");
   }
   info.androidId = std::string(id);

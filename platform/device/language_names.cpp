@@ -59,15 +59,17 @@ constexpr LanguageName kLanguages[] = {
 };
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
 }
 
 template <typename Field>
 const LanguageName* find(Field field, std::string_view wanted) {
-  auto found = std::ranges::find_if(kLanguages, [&](const LanguageName& language) {
-    return sameIgnoringCase(language.*field, wanted);
-  });
+  auto found = std::find_if(
+      std::begin(kLanguages), std::end(kLanguages),
+      [&](const LanguageName& language) { return sameIgnoringCase(language.*field, wanted); });
   return found == std::end(kLanguages) ? nullptr : found;
 }
 

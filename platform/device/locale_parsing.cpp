@@ -15,7 +15,8 @@ SystemLocale parseLocale(std::string_view locale) {
 
   size_t separator = locale.find_first_of("_-");
   std::string code(locale.substr(0, separator));
-  std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (const LanguageName* language = findLanguageByCode(code)) {
     parsed.language = language->english;
     parsed.displayLanguage = language->own;
@@ -28,12 +29,12 @@ SystemLocale parseLocale(std::string_view locale) {
       separator == std::string_view::npos ? std::string_view() : locale.substr(separator + 1);
   parsed.localeLanguage = code;
   parsed.localeCountry.clear();
-  if (territory.size() <= 3 &&
-      std::ranges::all_of(territory, [](unsigned char c) { return std::isalnum(c) != 0; })) {
+  if (territory.size() <= 3 && std::all_of(territory.begin(), territory.end(),
+                                           [](unsigned char c) { return std::isalnum(c) != 0; })) {
     for (unsigned char c : territory) parsed.localeCountry += static_cast<char>(std::toupper(c));
   }
-  if (territory.size() == 2 &&
-      std::ranges::all_of(territory, [](unsigned char c) { return std::isalpha(c) != 0; })) {
+  if (territory.size() == 2 && std::all_of(territory.begin(), territory.end(),
+                                           [](unsigned char c) { return std::isalpha(c) != 0; })) {
     parsed.country.clear();
     for (unsigned char c : territory) parsed.country += static_cast<char>(std::toupper(c));
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/number_text.h"
+
 namespace engine {
 namespace {
 
@@ -31,7 +33,7 @@ int maxCpuMHz(std::string_view cpuinfo) {
   double highest = 0;
   forEachField(cpuinfo, "cpu MHz", [&](std::string_view value) {
     double mhz = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), mhz);
+    auto [end, error] = readNumber(value.data(), value.data() + value.size(), mhz);
     if (error == std::errc() && mhz > highest) highest = mhz;
   });
   return static_cast<int>(std::lround(highest));

@@ -44,6 +44,9 @@ class Http {
  public:
   virtual ~Http() = default;
   virtual std::shared_ptr<HttpRequest> get(std::string url) = 0;
+  // Called once per frame by the frame loop: moves the transfers on and completes the finished
+  // ones, so routines always see an answer arrive at the same point of a frame.
+  virtual void pump() {}
 
   // Without a network: every request has ended at once as a transport error.
   static Http& none();

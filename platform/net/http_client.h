@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/net/http.h"
+#include "platform/net/percent_encode.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class HttpClient final : public Http {
   HttpClient& operator=(const HttpClient&) = delete;
 
   std::shared_ptr<HttpRequest> get(std::string url) override;
-  void pump();
+  void pump() override;
   // Transfers started and not yet completed.
   size_t pending() const;
 
@@ -34,8 +35,5 @@ class HttpClient final : public Http {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Percent-encodes a value for a query string; RFC 3986 unreserved characters stay as they are.
-std::string percentEncode(std::string_view value);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/number_text.h"
 #include "platform/net/json_parse.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ std::optional<double> parseDecimal(std::string_view s) {
   bool negative = takeSign(s);
   if (s.empty() || !(isDigit(s.front()) || s.front() == '.')) return std::nullopt;
   double value = 0;
-  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  auto [end, error] = readNumber(s.data(), s.data() + s.size(), value);
   if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
@@ -69,12 +70,6 @@ int clampToInt(double value) {
 
 int clampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
-
-std::string shortestText(double value) {
-  char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 char lowerAscii(char c) {
@@ -150,7 +145,7 @@ JsonText JsonNode::text() const {
     case Json::value_t::number_unsigned:
       return std::to_string(value_->get<uint64_t>());
     case Json::value_t::number_float:
-      return shortestText(value_->get<double>());
+      return shortestNumberText(value_->get<double>());
     default:
       return std::string();
   }

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <limits>
@@ -227,6 +229,21 @@ void PrefsStore::connect(int flags) {
   db_ = std::move(db);
 }
 
+namespace {
+
+// Renames, failing with EEXIST rather than replacing a file already there.
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The page's file system has no renameat2, and nothing else writes the folder meanwhile.
+  if (::access(to.c_str(), F_OK) == 0) return errno = EEXIST, -1;
+  return std::rename(from.c_str(), to.c_str());
+#else
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
+}
+
+}  // namespace
+
 bool PrefsStore::moveAside(const std::string& damaged) {
   // A name of its own, so an earlier damaged file is never overwritten.
   std::filesystem::path broken;
@@ -234,7 +251,7 @@ bool PrefsStore::moveAside(const std::string& damaged) {
   for (int n = 1; n <= 1000 && rc != 0; ++n) {
     broken = file_;
     broken += n == 1 ? ".broken" : ".broken." + std::to_string(n);
-    rc = ::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, broken.c_str(), RENAME_NOREPLACE);
+    rc = renameNoReplace(file_, broken);
     if (rc != 0 && errno != EEXIST) break;
   }
   if (rc != 0) {

@@ -391,21 +391,6 @@ void WebPage::scroll(int x, int y, float pixels) {
       wpe().wpe_view_backend_exportable_fdo_get_view_backend(exportable_), &event.base);
 }
 
-void WebPage::queue(std::function<void()> call) {
-  pending_.push_back(std::move(call));
-}
-
-void WebPage::deliver() {
-  std::weak_ptr<bool> alive = alive_;
-  auto calls = std::move(pending_);
-  pending_.clear();
-  for (auto& call : calls) {
-    // A callback may have closed or destroyed the page: then the rest are dropped.
-    if (alive.expired()) return;
-    call();
-  }
-}
-
 void WebPage::completeFrame() {
   if (!frameOwed_ || !exportable_) return;
   // Telling WebKit the frame is on screen lets it paint the next: pages paint at the game's pace.

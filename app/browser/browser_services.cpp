@@ -1,0 +1,73 @@
+// The page's backend and services. What the page cannot reach yet (cameras and films, web
+// pages, the network) stays unbound, so the game behaves as on a device without them, and the
+// log says so once at launch.
+#include <optional>
+
+#include "app/machine_services.h"
+#include "platform/backend/browser/web_backend.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/core/services.h"
+#include "platform/media/address_openers.h"
+#include "platform/media/clipboards.h"
+#include "platform/media/mixer_sounds.h"
+#include "platform/net/http.h"
+#include "platform/web/web_engine.h"
+
+namespace frente {
+namespace {
+
+using namespace engine;
+
+constexpr Vector2 kReferenceSize{540, 1170};
+
+class BrowserServices final : public MachineServices {
+ public:
+  BrowserServices(Services& services, const MachineContext& c) {
+    // A scenario only says what it would have opened, as a headless run does; a player's
+    // links open in a new tab.
+    if (c.frameClock) {
+      opener_ = std::make_unique<LoggedAddressOpener>();
+    } else {
+      opener_ = std::make_unique<SystemAddressOpener>();
+      // Sounds for a player; the browser lets them play after the first tap.
+      sounds_.emplace(Resources::assetDir() / "sounds");
+      boundSounds_.emplace(services.sounds, *sounds_);
+    }
+    boundOpener_.emplace(services.openAddress, *opener_);
+    boundClipboard_.emplace(services.clipboard, clipboard_);
+    Log::write("This page has no camera, microphone, web pages or network yet");
+  }
+
+  Http& http() override { return Http::none(); }
+  WebEngine& web() override { return WebEngine::none(); }
+  std::shared_ptr<void> bindForWorld(Services&, World&) override { return nullptr; }
+
+ private:
+  MemoryClipboard clipboard_;
+  std::unique_ptr<AddressOpener> opener_;
+  std::optional<MixerSounds> sounds_;
+  std::optional<Binding<Clipboard>> boundClipboard_;
+  std::optional<Binding<AddressOpener>> boundOpener_;
+  std::optional<Binding<Sounds>> boundSounds_;
+};
+
+}  // namespace
+
+// A scenario plays on a canvas of the device's screen size, on the frame clock; a player's
+// canvas fills the page.
+OpenedBackend openBackend(const Options& o, const DeviceInfo& device) {
+  OpenedBackend opened;
+  opened.frameClock = o.scenario.has_value();
+  opened.log = opened.frameClock ? LogSinks::Kind::Timed : LogSinks::Kind::Console;
+  opened.backend = std::make_unique<WebBackend>(device.screenWidth, device.screenHeight,
+                                                kReferenceSize, o.fps, opened.frameClock);
+  return opened;
+}
+
+std::unique_ptr<MachineServices> bindMachineServices(Services& services,
+                                                     const MachineContext& context) {
+  return std::make_unique<BrowserServices>(services, context);
+}
+
+}  // namespace frente

@@ -1,0 +1,195 @@
+// The page's side of the game, run before the game's own code: the address's parameters become
+// the game's command line, the scenario and build settings it names are fetched into files, the
+// data folder lives in the browser's persistent storage (IndexedDB), and the first tap starts
+// what browsers only allow after one (sound, full screen, and the motion sensor).
+//
+//   index.html?scenario=URL&seed=N&config=URL&device=KEY=VALUE;KEY=VALUE&fresh=1
+(function () {
+  'use strict';
+  var params = new URLSearchParams(location.search);
+  var scenario = params.get('scenario');
+  var spanish = /^es\b/i.test(navigator.language || '');
+  var dataDir = '/data';
+  var launchDir = '/launch';
+  var args = ['--data', dataDir];
+  var fetches = [];
+
+  if (scenario !== null) {
+    args.push('--scenario', launchDir + '/scenario.txt');
+    fetches.push({what: 'scenario', url: scenario, file: launchDir + '/scenario.txt'});
+  }
+  params.getAll('config').forEach(function (url, i) {
+    var file = launchDir + '/config' + i + '.json';
+    args.push('--config', file);
+    fetches.push({what: 'build settings', url: url, file: file});
+  });
+  if (params.has('seed')) args.push('--seed', params.get('seed'));
+  // A player's device speaks the browser's language; a scenario's only what it is told, so its
+  // runs are the same in every browser.
+  var locale = (navigator.language || '').replace('-', '_');
+  if (scenario === null && /^[a-z]{2,3}_[A-Z]{2}$/.test(locale)) args.push('--device', 'locale=' + locale);
+  params.getAll('device').forEach(function (list) {
+    list.split(';').forEach(function (pair) { if (pair) args.push('--device', pair); });
+  });
+
+  var noticeTimer = 0;
+  // A short message over the game for the player.
+  function notice(text) {
+    var el = document.getElementById('notice');
+    if (!el) return;
+    el.textContent = text;
+    el.classList.add('shown');
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function () { el.classList.remove('shown'); }, 6000);
+  }
+
+  // ---- Stored data: the data folder is IndexedDB's, copied in before the game starts and
+  // written back after every frame that changed it, so a closed tab loses nothing. When the
+  // browser refuses to read it, nothing is ever written back over what it holds.
+  var storage = {usable: true, saving: false, again: false, seen: '', waiting: []};
+
+  function folderState(dir) {
+    var out = '';
+    FS.readdir(dir).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = dir + '/' + name;
+      var st = FS.stat(path);
+      out += FS.isDir(st.mode) ? folderState(path) : path + ':' + st.size + ':' + st.mtime.getTime() + ';';
+    });
+    return out;
+  }
+
+  function save() {
+    if (!storage.usable) return;
+    if (storage.saving) { storage.again = true; return; }
+    storage.saving = true;
+    FS.syncfs(false, function (error) {
+      storage.saving = false;
+      if (error) {
+        console.error('frente: the stored settings could not be saved in the browser: ' + describe(error));
+        notice(spanish ? 'El navegador no deja guardar los ajustes' : 'The browser would not store your settings');
+        storage.seen = '';  // try again with the next change
+      }
+      if (storage.again) { storage.again = false; save(); return; }
+      storage.waiting.splice(0).forEach(function (f) { f(); });
+    });
+  }
+
+  // Runs `then` once what the data folder holds now is in the browser's storage.
+  function whenSaved(then) {
+    saveWhenChanged();
+    if (storage.saving) storage.waiting.push(then); else then();
+  }
+
+  function saveWhenChanged() {
+    if (!storage.usable) return;
+    var now = folderState(dataDir);
+    if (now === storage.seen) return;
+    storage.seen = now;
+    save();
+  }
+
+  function describe(error) {
+    return (error && (error.message || error.name || (error.errno !== undefined && 'error ' + error.errno))) || String(error);
+  }
+
+  function clearFolder(dir) {
+    FS.readdir(dir).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = dir + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) { clearFolder(path); FS.rmdir(path); } else FS.unlink(path);
+    });
+  }
+
+  // ---- The first tap: browsers allow sound, full screen and the motion sensor only after one.
+  var firstTap = [];
+  function startOnTap() {
+    var start = document.getElementById('start');
+    if (scenario !== null) { document.body.classList.add('hidden-start', 'scenario'); return; }
+    if (spanish) {
+      document.getElementById('start-tap').textContent = 'Toca para empezar';
+      document.getElementById('start-hint').textContent =
+        'Ponte el móvil en la frente, con la pantalla hacia fuera. Inclínalo hacia abajo si aciertas y hacia arriba para pasar.';
+    }
+    start.addEventListener('click', function () {
+      document.body.classList.add('hidden-start');
+      var root = document.documentElement;
+      if (root.requestFullscreen && matchMedia('(pointer: coarse)').matches)
+        root.requestFullscreen({navigationUI: 'hide'}).then(function () {
+          if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+        }).catch(function () {});
+      firstTap.splice(0).forEach(function (f) { f(); });
+      Module.canvas.focus();
+    }, {once: true});
+  }
+
+  // ---- The screen kept awake through a round, where the browser has a wake lock.
+  var awake = {wanted: false, lock: null};
+  function holdWakeLock() {
+    if (!awake.wanted || awake.lock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+    navigator.wakeLock.request('screen').then(function (lock) {
+      awake.lock = lock;
+      lock.addEventListener('release', function () { awake.lock = null; });
+      if (!awake.wanted) lock.release();
+    }).catch(function (error) { console.log('frente: the screen cannot be kept awake: ' + describe(error)); });
+  }
+  document.addEventListener('visibilitychange', function () {
+    holdWakeLock();  // the browser lets go of the lock while the page is hidden
+    if (document.visibilityState === 'hidden') saveWhenChanged();
+  });
+  addEventListener('pagehide', saveWhenChanged);
+
+  Module.arguments = args;
+  Module.canvas = document.getElementById('canvas');
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.error(text); };
+  Module.onFirstTap = firstTap;
+  Module.frenteNotice = notice;
+  Module.frenteKeepAwake = function (on) {
+    awake.wanted = !!on;
+    if (awake.wanted) holdWakeLock();
+    else if (awake.lock) awake.lock.release();
+  };
+  Module.postMainLoop = saveWhenChanged;
+  // The end of a run is announced once everything it stored is kept.
+  Module.frenteRunEnded = function (status) {
+    whenSaved(function () { console.log('run ended with status ' + status); });
+  };
+  Module.preRun = (Module.preRun || []).concat(function () {
+    startOnTap();
+    FS.mkdir(dataDir);
+    FS.mkdir(launchDir);
+    try {
+      FS.mount(IDBFS, {}, dataDir);
+    } catch (error) {
+      storage.usable = false;
+    }
+    addRunDependency('frente-storage');
+    FS.syncfs(true, function (error) {
+      if (error || !storage.usable) {
+        storage.usable = false;
+        console.error('frente: the browser refuses to store data (' + describe(error) +
+                      '): settings last only while the page is open');
+        notice(spanish ? 'Este navegador no guarda los ajustes: se perderán al cerrar'
+                       : 'This browser keeps no settings: they last until the page closes');
+      } else if (params.get('fresh') === '1') {
+        clearFolder(dataDir);
+        save();
+      }
+      storage.seen = storage.usable ? folderState(dataDir) : '';
+      removeRunDependency('frente-storage');
+    });
+    fetches.forEach(function (f) {
+      addRunDependency('frente-' + f.file);
+      fetch(f.url).then(function (answer) {
+        if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+        return answer.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile(f.file, new Uint8Array(bytes));
+      }).catch(function (error) {
+        console.error('frente: the ' + f.what + ' ' + f.url + ' could not be loaded: ' + describe(error));
+        notice((spanish ? 'No se pudo cargar: ' : 'Could not load the ' + f.what + ': ') + f.url);
+      }).finally(function () { removeRunDependency('frente-' + f.file); });
+    });
+  });
+})();

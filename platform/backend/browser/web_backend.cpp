@@ -1,0 +1,49 @@
+#include "platform/backend/browser/web_backend.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/base64.h"
+#include "platform/core/log.h"
+#include "platform/core/whole_file.h"
+
+namespace engine {
+
+// A player's canvas follows the page's size (set by its style sheet) in device pixels; a
+// scenario's keeps the size it was given, so its frames are the same on every screen.
+WebBackend::WebBackend(int width, int height, Vector2 reference, int fps, bool frameClock)
+    : WindowBackend(fps, "frente", width, height,
+                    frameClock ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, 0, reference),
+      frameClock_(frameClock) {}
+
+double WebBackend::secondsSinceLastFrame() {
+  return frameClock_ ? updateStep() : WindowBackend::secondsSinceLastFrame();
+}
+
+bool WebBackend::pollEvents(UiInput& ui) {
+  // A tab is never closed from inside: the page simply goes, so the events never end the run.
+  forwardEvents(ui);
+  return true;
+}
+
+void WebBackend::showFrame() {
+  SDL_RenderPresent(renderer_);
+}
+
+void WebBackend::screenshotSaved(const std::filesystem::path& name,
+                                 const std::filesystem::path& file) {
+  std::string problem;
+  std::optional<std::string> png = readWholeFile(file, 64 << 20, problem);
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  if (!png) {
+    Log::write("Screenshot " + name.string() + " could not be read back: " + problem);
+    return;
+  }
+  // One console line, however long: the test that reads it takes the picture from it.
+  std::string line = "shot " + name.string() + " data:image/png;base64," + base64(*png) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace engine

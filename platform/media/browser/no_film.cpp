@@ -1,0 +1,33 @@
+// The page has no camera and no film encoder yet: its cameras and recorders stay unbound, so the
+// round screen finds no camera and no recorder, as on a phone without them, and none of these
+// objects is ever made. What the game's code calls on them still has to exist.
+#include "platform/media/camera.h"
+#include "platform/media/mp4_recorder.h"
+
+namespace engine {
+
+void CameraTexture::Play() {}
+int CameraTexture::width() {
+  return 0;
+}
+int CameraTexture::height() {
+  return 0;
+}
+
+MP4Recorder::~MP4Recorder() = default;
+void MP4Recorder::CommitFrame(int, int, const PixelSource&, double) {}
+void MP4Recorder::CommitSamples(const float*, int, double) {}
+FinishedRecording MP4Recorder::FinishWriting() {
+  return FinishedRecording(nullptr);
+}
+
+FinishedRecording::FinishedRecording(std::shared_ptr<RecorderPipeline> pipeline)
+    : pipeline_(std::move(pipeline)) {}
+bool FinishedRecording::isDone() const {
+  return true;
+}
+std::optional<std::filesystem::path> FinishedRecording::takePath() const {
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// The page (build/web, made by scripts/build web) in headless Chromium, served from 127.0.0.1.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/net/local_servers.h"
+#include "tests/support/headless_chromium.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using frente_test::HeadlessChromium;
+using frente_test::PageConsole;
+using namespace std::chrono_literals;
+
+const std::filesystem::path kPage = FRENTE_WEB_PAGE;
+
+// A round of 30 s from the menu: three answers, a screenshot in the round and of the results.
+constexpr const char* kRound = R"(1.0 tap startPressed
+1.5 tap startGame
+7.5 gravity 0 0 1
+7.8 gravity 0 0 0
+9.5 gravity 0 0 -1
+9.8 gravity 0 0 0
+11.5 swipe 250 -60
+20.5 shot round.png
+38.5 shot results.png
+39.0 quit
+)";
+
+// The page and the scenarios, as a web server would serve them.
+class PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(kPage / "index.html"))
+        << "no page in " << kPage << ": build it with scripts/build web";
+  }
+
+  std::string page(const std::string& query) const { return server_.url("/index.html?" + query); }
+
+  frente_test::TempFolder profile_;
+  HeadlessChromium browser_{profile_.path()};
+  nettest::LocalHttpServer server_{[](httplib::Server& s) {
+    s.set_mount_point("/", kPage.string());
+    s.Get("/round.txt", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(kRound, "text/plain");
+    });
+  }};
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  SDL_Surface* surface = nullptr;
+  explicit Picture(const std::string& png) {
+    surface = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+    if (surface) surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (surface) width = surface->w, height = surface->h;
+  }
+  ~Picture() { SDL_FreeSurface(surface); }
+  // The pixel at (x, y) as 0xRRGGBB.
+  uint32_t at(int x, int y) const {
+    auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+  }
+};
+
+// The console as a failure message shows it, long lines cut.
+std::string shown(const PageConsole& console) {
+  std::string text;
+  for (const auto& line : console.lines) text += "\n  " + line.substr(0, 160);
+  return text;
+}
+
+bool yellow(uint32_t rgb) {
+  return (rgb >> 16 & 0xFF) > 200 && (rgb >> 8 & 0xFF) > 150 && (rgb & 0xFF) < 120;
+}
+
+// A whole round played from a scenario, on the frame clock: the answers logged at their game
+// time as a headless run logs them, the results, both screenshots, and the native exit status.
+TEST_F(PageTest, AScenarioPlaysAWholeRoundAndEndsWithItsStatus) {
+  PageConsole console = browser_.open(page("scenario=/round.txt&seed=7&fresh=1"), 180s, {});
+  ASSERT_TRUE(console.finished) << shown(console);
+  EXPECT_EQ(console.endStatus(), 0);
+  EXPECT_NE(console.find("7.500 Down"), "");
+  EXPECT_NE(console.find("9.500 Up"), "");
+  EXPECT_NE(console.find("11.600 Right"), "");
+  int results = 0;
+  for (const auto& line : console.lines) {
+    if (line.rfind("36.5", 0) == 0 && (line.ends_with(",True") || line.ends_with(",False")))
+      ++results;
+  }
+  EXPECT_EQ(results, 3);
+  for (const char* name : {"round.png", "results.png"}) {
+    auto png = console.shot(name);
+    ASSERT_TRUE(png) << name;
+    Picture shot(*png);
+    EXPECT_EQ(shot.width, 540) << name;
+    EXPECT_EQ(shot.height, 1170) << name;
+  }
+}
+
+// The round's length chosen in one visit is the one the menu shows on the next, without
+// fresh=1: the settings are in the browser's storage, not in the page.
+TEST_F(PageTest, AStoredSettingSurvivesAReload) {
+  auto choose = "data:text/plain,0.5 tap sec90pressed%0A1.0 shot menu.png%0A1.2 quit%0A";
+  PageConsole first = browser_.open(page("fresh=1&scenario=" + std::string(choose)), 60s, {});
+  ASSERT_EQ(first.endStatus(), 0) << shown(first);
+  auto look = "data:text/plain,0.5 shot menu.png%0A0.6 quit%0A";
+  PageConsole second = browser_.open(page("scenario=" + std::string(look)), 60s, {});
+  ASSERT_EQ(second.endStatus(), 0) << shown(second);
+  for (const PageConsole* visit : {&first, &second}) {
+    auto png = visit->shot("menu.png");
+    ASSERT_TRUE(png);
+    Picture menu(*png);
+    ASSERT_EQ(menu.width, 540);
+    // The four lengths side by side, above their numbers: 30 s dark, 90 s lit.
+    EXPECT_FALSE(yellow(menu.at(97, 768))) << std::hex << menu.at(97, 768);
+    EXPECT_TRUE(yellow(menu.at(327, 768))) << std::hex << menu.at(327, 768);
+  }
+  PageConsole fresh = browser_.open(page("fresh=1&scenario=" + std::string(look)), 60s, {});
+  auto png = fresh.shot("menu.png");
+  ASSERT_TRUE(png);
+  EXPECT_TRUE(yellow(Picture(*png).at(97, 768))) << "fresh=1 starts from the defaults";
+}
+
+struct BadInput {
+  const char* name;
+  const char* query;
+  const char* logged;  // a line saying what went wrong
+  int status;
+};
+
+class PageBadInput : public PageTest, public ::testing::WithParamInterface<BadInput> {};
+
+// Input that cannot be used is named in the console and the game goes on with what it has:
+// a scenario that cannot be played ends its run as the native one would (status 2), then the
+// page is the player's game; a broken configuration leaves the defaults.
+TEST_P(PageBadInput, IsNamedAndTheGameGoesOn) {
+  const BadInput& bad = GetParam();
+  const std::string playerGame = "This page has no camera, microphone, web pages or network yet";
+  bool ended = false, playing = bad.status != 2;
+  PageConsole console = browser_.open(page(bad.query), 60s, {}, [&](const std::string& line) {
+    ended = ended || line.rfind("run ended with status", 0) == 0;
+    playing = playing || line == playerGame;
+    return ended && playing;
+  });
+  ASSERT_TRUE(console.finished) << shown(console);
+  EXPECT_NE(console.find(bad.logged), "") << bad.logged;
+  EXPECT_EQ(console.endStatus(), bad.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Page, PageBadInput,
+    ::testing::Values(
+        BadInput{"ScenarioNotFound", "scenario=/missing.txt&fresh=1",
+                 "frente: the scenario /missing.txt could not be loaded: HTTP status 404", 2},
+        BadInput{"MalformedScenario", "scenario=data:text/plain,1.0%20dance&fresh=1",
+                 "unknown verb 'dance'", 2},
+        BadInput{"MalformedConfiguration",
+                 "config=data:application/json,%7B%22servers%22:3%7D&scenario=data:text/"
+                 "plain,0.5%20quit&fresh=1",
+                 "servers", 0}),
+    [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+}  // namespace

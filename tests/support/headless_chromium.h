@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frente_test {
+
+// What a page wrote to the browser's console, one entry a message, in order.
+struct PageConsole {
+  std::vector<std::string> lines;
+  // The line that ended the reading (see HeadlessChromium::open); false when time ran out.
+  bool finished = false;
+
+  // N of "run ended with status N", when the page said it.
+  std::optional<int> endStatus() const;
+  // The first line that contains `text`, or empty.
+  std::string find(const std::string& text) const;
+  // The PNG of "shot NAME data:image/png;base64,...", or nothing.
+  std::optional<std::string> shot(const std::string& name) const;
+};
+
+// Debian's headless Chromium with a profile folder of its own, so what a page stores survives
+// from one open() to the next of the same object and nothing reaches the user's own profile.
+class HeadlessChromium {
+ public:
+  explicit HeadlessChromium(std::filesystem::path profile);
+
+  // The window's size in CSS pixels and the screen's device pixels per CSS pixel.
+  struct Screen {
+    int width = 540, height = 1170;
+    double scale = 1;
+  };
+  using Done = std::function<bool(const std::string& line)>;
+  // Opens `url` and reads its console until a line is `done` (by default the page's "run ended
+  // with status N") or `timeout` has passed; then the browser is ended.
+  PageConsole open(const std::string& url, std::chrono::seconds timeout, Screen screen,
+                   const Done& done = {}) const;
+
+ private:
+  std::filesystem::path profile_;
+};
+
+// Decodes standard base64; nothing when it is not.
+std::optional<std::string> decodeBase64(const std::string& text);
+
+}  // namespace frente_test
