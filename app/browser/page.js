@@ -139,6 +139,38 @@
   });
   addEventListener('pagehide', saveWhenChanged);
 
+  // ---- Typing: a phone shows its keyboard only for a text box of the page, so while the game's
+  // text box has the focus a hidden one takes the typing and hands it over: text as it is,
+  // "\b" for a deleted character, "\n" for Enter. It always holds one space, so deleting has
+  // something to delete even when nothing was typed.
+  var typed = '';
+  var box = null;
+  function resetBox() { box.value = ' '; box.setSelectionRange(1, 1); }
+  function takeBox() {
+    var value = box.value;
+    if (value.length === 0) typed += '\b';
+    else typed += value.charAt(0) === ' ' ? value.slice(1) : value;
+    resetBox();
+  }
+  function watchTyping() {
+    box = document.getElementById('typing');
+    box.addEventListener('input', function (e) { if (!e.isComposing) takeBox(); });
+    box.addEventListener('compositionend', takeBox);
+    // The game reads these from the box, not as keys: SDL must not see them twice.
+    ['keydown', 'keypress', 'keyup'].forEach(function (type) {
+      box.addEventListener(type, function (e) {
+        e.stopPropagation();
+        if (type === 'keydown' && e.key === 'Enter') { e.preventDefault(); typed += '\n'; }
+        if (type === 'keydown' && e.key === 'Escape') box.blur();
+      });
+    });
+  }
+  Module.frenteTyping = function (on) {
+    if (!box) return;
+    if (on) { resetBox(); box.focus({preventScroll: true}); } else box.blur();
+  };
+  Module.frenteTakeTyped = function () { var t = typed; typed = ''; return t; };
+
   Module.arguments = args;
   Module.canvas = document.getElementById('canvas');
   Module.print = function (text) { console.log(text); };
@@ -157,6 +189,7 @@
   };
   Module.preRun = (Module.preRun || []).concat(function () {
     startOnTap();
+    watchTyping();
     FS.mkdir(dataDir);
     FS.mkdir(launchDir);
     try {

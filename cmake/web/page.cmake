@@ -23,3 +23,7 @@ set_property(TARGET frente APPEND PROPERTY LINK_DEPENDS ${page}/index.html ${pag
              ${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET frente APPEND PROPERTY LINK_DEPENDS ${assets})
+# The first screen, drawn by the page before the game starts, speaks in the game's font.
+set(font ${PROJECT_SOURCE_DIR}/assets/fonts/FredokaOne-Regular.ttf)
+add_custom_command(TARGET frente POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} ${FRENTE_WEB_PAGE_DIR}/)

@@ -52,11 +52,16 @@ class PageTest : public ::testing::Test {
 };
 
 struct Picture {
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
   int width = 0, height = 0;
   SDL_Surface* surface = nullptr;
   explicit Picture(const std::string& png) {
-    surface = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
-    if (surface) surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    if (!loaded) return;
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
     if (surface) width = surface->w, height = surface->h;
   }
   ~Picture() { SDL_FreeSurface(surface); }

@@ -1,11 +1,14 @@
 #include "platform/backend/browser/web_backend.h"
 
+#include <emscripten.h>
+
 #include <cstdio>
 #include <string>
 
 #include "platform/core/base64.h"
 #include "platform/core/log.h"
 #include "platform/core/whole_file.h"
+#include "platform/ui/ui_input.h"
 
 namespace engine {
 
@@ -23,7 +26,37 @@ double WebBackend::secondsSinceLastFrame() {
 bool WebBackend::pollEvents(UiInput& ui) {
   // A tab is never closed from inside: the page simply goes, so the events never end the run.
   forwardEvents(ui);
+  if (!frameClock_) takePhoneTyping(ui);
   return true;
+}
+
+// The page's hidden text box (app/browser/page.js) brings up a phone's keyboard while a text
+// box of the game has the focus, and hands over what was typed on it.
+void WebBackend::takePhoneTyping(UiInput& ui) {
+  bool wanted = ui.focused() != nullptr;
+  if (wanted != typing_) {
+    typing_ = wanted;
+    EM_ASM({ Module.frenteTyping($0); }, wanted);
+  }
+  if (!typing_) return;
+  std::string typed = emscripten_run_script_string("Module.frenteTakeTyped()");
+  std::string text;
+  auto flush = [&] {
+    if (!text.empty()) ui.text(text);
+    text.clear();
+  };
+  for (char c : typed) {
+    if (c == '\b') {
+      flush();
+      ui.backspace();
+    } else if (c == '\n') {
+      flush();
+      ui.submit();
+    } else {
+      text += c;
+    }
+  }
+  flush();
 }
 
 void WebBackend::showFrame() {

@@ -25,7 +25,9 @@ class WebBackend final : public WindowBackend {
                        const std::filesystem::path& file) override;
 
  private:
+  void takePhoneTyping(UiInput& ui);
   bool frameClock_;
+  bool typing_ = false;
 };
 
 }  // namespace engine
