@@ -1,5 +1,5 @@
 // The page's backend and services. What the page cannot reach yet (cameras and films, web
-// pages, the network) stays unbound, so the game behaves as on a device without them, and the
+// pages) stays unbound, so the game behaves as on a device without them, and the
 // log says so once at launch.
 #include <optional>
 
@@ -11,7 +11,7 @@
 #include "platform/media/address_openers.h"
 #include "platform/media/clipboards.h"
 #include "platform/media/mixer_sounds.h"
-#include "platform/net/http.h"
+#include "platform/net/browser/fetch_http.h"
 #include "platform/web/web_engine.h"
 
 namespace frente {
@@ -23,7 +23,8 @@ constexpr Vector2 kReferenceSize{540, 1170};
 
 class BrowserServices final : public MachineServices {
  public:
-  BrowserServices(Services& services, const MachineContext& c) {
+  BrowserServices(Services& services, const MachineContext& c)
+      : http_(c.settings.httpTimeoutSeconds) {
     // A scenario only says what it would have opened, as a headless run does; a player's
     // links open in a new tab.
     if (c.frameClock) {
@@ -36,10 +37,11 @@ class BrowserServices final : public MachineServices {
     }
     boundOpener_.emplace(services.openAddress, *opener_);
     boundClipboard_.emplace(services.clipboard, clipboard_);
-    Log::write("This page has no camera, microphone, web pages or network yet");
+    boundHttp_.emplace(services.http, http_);
+    Log::write("This page has no camera, microphone or web pages yet");
   }
 
-  Http& http() override { return Http::none(); }
+  Http& http() override { return http_; }
   WebEngine& web() override { return WebEngine::none(); }
   std::shared_ptr<void> bindForWorld(Services&, World&) override { return nullptr; }
 
@@ -47,9 +49,11 @@ class BrowserServices final : public MachineServices {
   MemoryClipboard clipboard_;
   std::unique_ptr<AddressOpener> opener_;
   std::optional<MixerSounds> sounds_;
+  FetchHttp http_;
   std::optional<Binding<Clipboard>> boundClipboard_;
   std::optional<Binding<AddressOpener>> boundOpener_;
   std::optional<Binding<Sounds>> boundSounds_;
+  std::optional<Binding<Http>> boundHttp_;
 };
 
 }  // namespace

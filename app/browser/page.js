@@ -18,6 +18,15 @@
     args.push('--scenario', launchDir + '/scenario.txt');
     fetches.push({what: 'scenario', url: scenario, file: launchDir + '/scenario.txt'});
   }
+  // Served over http(s), the page's servers are by default the ones it came from (the stand-in
+  // answers the game's requests beside the page); a config= given after this can name others.
+  var written = [];
+  if (/^https?:$/.test(location.protocol)) {
+    var origin = location.origin;
+    args.push('--config', launchDir + '/origin.json');
+    written.push({file: launchDir + '/origin.json', text: JSON.stringify(
+        {servers: {adServer: origin, analyticsServer: origin, webServer: origin}})});
+  }
   params.getAll('config').forEach(function (url, i) {
     var file = launchDir + '/config' + i + '.json';
     args.push('--config', file);
@@ -192,6 +201,7 @@
     watchTyping();
     FS.mkdir(dataDir);
     FS.mkdir(launchDir);
+    written.forEach(function (w) { FS.writeFile(w.file, w.text); });
     try {
       FS.mount(IDBFS, {}, dataDir);
     } catch (error) {

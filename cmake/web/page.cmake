@@ -9,6 +9,8 @@ set_target_properties(frente PROPERTIES OUTPUT_NAME index SUFFIX .html
 target_link_options(frente PRIVATE
   "SHELL:--shell-file ${page}/index.html"
   "SHELL:--pre-js ${page}/page.js"
+  # The page's own JavaScript functions the game calls.
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/net/browser/fetch.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   $<$<CONFIG:Release>:-O2>
   # The HTML minifier of Debian's emscripten is broken.
@@ -20,6 +22,7 @@ target_link_options(frente PRIVATE
   # SDL's audio and main loop call these from JavaScript.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 set_property(TARGET frente APPEND PROPERTY LINK_DEPENDS ${page}/index.html ${page}/page.js
+             ${PROJECT_SOURCE_DIR}/platform/net/browser/fetch.js
              ${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET frente APPEND PROPERTY LINK_DEPENDS ${assets})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ class Http {
  public:
   virtual ~Http() = default;
   virtual std::shared_ptr<HttpRequest> get(std::string url) = 0;
+  // Largest body a client accepts; a longer one ends the request as a transport error.
+  static constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
   // Called once per frame by the frame loop: moves the transfers on and completes the finished
   // ones, so routines always see an answer arrive at the same point of a frame.
   virtual void pump() {}

@@ -28,9 +28,6 @@ class HttpClient final : public Http {
   // Transfers started and not yet completed.
   size_t pending() const;
 
-  // Largest body accepted; a longer one ends the request as a transport error.
-  static constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
-
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -76,6 +76,8 @@ TEST_F(MakerServerWebTest, ServesThePageWithTheTypesABrowserChecks) {
   httplib::Result configuration = client.Get("/get_app_cliente?id=1");
   ASSERT_TRUE(configuration);
   EXPECT_EQ(configuration->body, "[{\"tiempo_entre_inter\": 45}]");
+  // A page of another origin may read it too.
+  EXPECT_EQ(configuration->get_header_value("Access-Control-Allow-Origin"), "*");
 }
 
 TEST_F(MakerServerWebTest, NothingOutsideThePageFolder) {

@@ -22,6 +22,9 @@ constexpr std::pair<const char*, const char*> kWebTypes[] = {
 bool setUpListener(httplib::Server& server, const ServerOptions& options,
                    const std::vector<Route>& routes, RequestLog& log) {
   for (const Route& route : routes) server.Get(route.path, route.handler);
+  // A page served from another origin may read the answers: the stand-in keeps no cookies or
+  // logins that another site could borrow, and the game's requests are plain GETs.
+  server.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
   for (const auto& [extension, type] : kWebTypes) {
     server.set_file_extension_and_mimetype_mapping(extension, type);
   }
