@@ -132,6 +132,25 @@
     }, {once: true});
   }
 
+  // ---- The motion sensor: phones give it only to secure pages (https), and iOS only after the
+  // player allows it, asked on a tap. Without it the round still answers swipes.
+  function noMotion(why) {
+    console.error('frente: no motion sensor (' + why + '): tilting does nothing, swipes still answer');
+    notice(spanish ? 'Sin sensor de movimiento: desliza para responder'
+                   : 'No motion sensor: swipe to answer');
+  }
+  function askForMotion() {
+    if (!window.isSecureContext) {
+      noMotion('the page is not served over https');
+      return;
+    }
+    if (typeof DeviceMotionEvent === 'undefined' || typeof DeviceMotionEvent.requestPermission !== 'function') return;
+    DeviceMotionEvent.requestPermission().then(function (state) {
+      if (state !== 'granted') noMotion('the permission was ' + state);
+    }).catch(function (error) { noMotion('the permission could not be asked: ' + describe(error)); });
+  }
+  firstTap.push(askForMotion);
+
   // ---- The screen kept awake through a round, where the browser has a wake lock.
   var awake = {wanted: false, lock: null};
   function holdWakeLock() {
