@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/net/local_servers.h"
 #include "tests/support/headless_chromium.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -104,6 +108,39 @@ TEST_F(PageTest, AScenarioPlaysAWholeRoundAndEndsWithItsStatus) {
     Picture shot(*png);
     EXPECT_EQ(shot.width, 540) << name;
     EXPECT_EQ(shot.height, 1170) << name;
+  }
+}
+
+// The round's own lines: each answer at its time, and the results' words with their marks.
+std::vector<std::string> roundLines(const std::vector<std::string>& lines) {
+  static const std::regex round(R"(^\d+\.\d{3} (Down|Up|Right|Left|.+,(True|False))$)");
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    if (std::regex_match(line, round)) kept.push_back(line);
+  }
+  return kept;
+}
+
+// A seed gives the same round in the page (libc++) as in the native headless game (libstdc++):
+// the same words in the same order, the same answers at the same game times.
+TEST_F(PageTest, TheRoundOfASeedIsTheNativeOne) {
+  frente_test::TempFolder folder;
+  const auto scenario = folder.write("round.txt", kRound);
+  for (const char* seed : {"7", "12345"}) {
+    SCOPED_TRACE(seed);
+    auto native =
+        frente_test::runProgram({FRENTE_BINARY, "--headless", "--scenario", scenario.string(),
+                                 "--seed", seed, "--data", (folder.path() / seed).string()});
+    ASSERT_EQ(native.status, 0) << native.err;
+    std::vector<std::string> nativeLines;
+    std::istringstream out(native.out);
+    for (std::string line; std::getline(out, line);) nativeLines.push_back(line);
+    PageConsole console =
+        browser_.open(page("scenario=/round.txt&fresh=1&seed=" + std::string(seed)), 180s, {});
+    ASSERT_TRUE(console.finished) << shown(console);
+    const std::vector<std::string> expected = roundLines(nativeLines);
+    EXPECT_EQ(expected.size(), 6u) << native.out;  // three answers and their words
+    EXPECT_EQ(roundLines(console.lines), expected);
   }
 }
 
