@@ -27,12 +27,6 @@ std::string framing(const std::string& query, const std::string& script) {
          script + "</script>";
 }
 
-std::string shown(const PageConsole& console) {
-  std::string text;
-  for (const auto& line : console.lines) text += "\n  " + line.substr(0, 160);
-  return text;
-}
-
 class PageMotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,7 +65,7 @@ TEST_P(PageTilt, TheBrowsersGravityAnswersTheRound) {
       "{accelerationIncludingGravity: {x: 0.3, y: 0.5, z: " +
           std::to_string(tilt.z) + "}, interval: 16})); });");
   PageConsole console = browser_.open(server_.url("/framed.html"), 120s, {});
-  ASSERT_TRUE(console.finished) << shown(console);
+  ASSERT_TRUE(console.finished) << console.shown();
   EXPECT_EQ(console.endStatus(), 0);
   EXPECT_NE(console.find("Motion sensor: the browser reports the phone's tilt"), "");
   bool answered = false, wrong = false;
@@ -79,8 +73,8 @@ TEST_P(PageTilt, TheBrowsersGravityAnswersTheRound) {
     answered = answered || line.ends_with(std::string(" ") + tilt.answer);
     wrong = wrong || line.ends_with(std::string(" ") + tilt.never);
   }
-  EXPECT_TRUE(answered) << shown(console);
-  EXPECT_FALSE(wrong) << shown(console);
+  EXPECT_TRUE(answered) << console.shown();
+  EXPECT_FALSE(wrong) << console.shown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, PageTilt,
@@ -108,11 +102,11 @@ TEST_F(PageMotionTest, ARefusedSensorIsNamedAndShown) {
   PageConsole console =
       browser_.open(server_.url("/framed.html"), 60s, {},
                     [](const std::string& line) { return line.rfind("notice: ", 0) == 0; });
-  ASSERT_TRUE(console.finished) << shown(console);
+  ASSERT_TRUE(console.finished) << console.shown();
   EXPECT_NE(console.find("frente: no motion sensor (the permission was denied): tilting does "
                          "nothing, swipes still answer"),
             "")
-      << shown(console);
+      << console.shown();
   EXPECT_EQ(console.find("notice: "), "notice: No motion sensor: swipe to answer");
 }
 

@@ -32,12 +32,6 @@ std::string servers(const std::string& origin) {
                                origin + "\"}, \"HttpClient\": {\"timeoutSeconds\": 1}}");
 }
 
-std::string shown(const PageConsole& console) {
-  std::string text;
-  for (const auto& line : console.lines) text += "\n  " + line.substr(0, 200);
-  return text;
-}
-
 class PageServersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,9 +82,9 @@ TEST_F(PageServersTest, APageFromTheStandInUsesItsOriginAsItsServers) {
   standIn(sampleConfig());
   ASSERT_GT(port_, 0);
   PageConsole console = open(origin() + "/play/?" + kScenario, kInstalled);
-  ASSERT_TRUE(console.finished) << shown(console);
-  EXPECT_NE(console.find(kInstalled), "") << shown(console);
-  EXPECT_EQ(console.find(kConfigFailed), "") << shown(console);
+  ASSERT_TRUE(console.finished) << console.shown();
+  EXPECT_NE(console.find(kInstalled), "") << console.shown();
+  EXPECT_EQ(console.find(kConfigFailed), "") << console.shown();
   EXPECT_NE(requests().find("GET /get_app_cliente?id=7&version=1&user=admin 200"),
             std::string::npos)
       << requests();
@@ -104,9 +98,9 @@ TEST_F(PageServersTest, APageFromAnotherOriginReachesTheStandIn) {
       [](httplib::Server& s) { s.set_mount_point("/", kPage.string()); });
   PageConsole console =
       open(elsewhere.url("/index.html?" + servers(origin()) + "&" + kScenario), kInstalled);
-  ASSERT_TRUE(console.finished) << shown(console);
-  EXPECT_NE(console.find(kInstalled), "") << shown(console);
-  EXPECT_EQ(console.find(kConfigFailed), "") << shown(console);
+  ASSERT_TRUE(console.finished) << console.shown();
+  EXPECT_NE(console.find(kInstalled), "") << console.shown();
+  EXPECT_EQ(console.find(kConfigFailed), "") << console.shown();
   EXPECT_NE(requests().find("GET /get_app_cliente?"), std::string::npos) << requests();
 }
 
@@ -134,8 +128,8 @@ TEST_F(PageServersTest, BadAnswersAreNamedAndTheGameGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.query);
     PageConsole console = browser_.open(origin() + "/play/?" + c.query, 120s, {});
-    ASSERT_TRUE(console.finished) << shown(console);
-    EXPECT_NE(console.find(c.logged), "") << shown(console);
+    ASSERT_TRUE(console.finished) << console.shown();
+    EXPECT_NE(console.find(c.logged), "") << console.shown();
     EXPECT_EQ(console.endStatus(), 0);
   }
 }

@@ -76,13 +76,6 @@ struct Picture {
   }
 };
 
-// The console as a failure message shows it, long lines cut.
-std::string shown(const PageConsole& console) {
-  std::string text;
-  for (const auto& line : console.lines) text += "\n  " + line.substr(0, 160);
-  return text;
-}
-
 bool yellow(uint32_t rgb) {
   return (rgb >> 16 & 0xFF) > 200 && (rgb >> 8 & 0xFF) > 150 && (rgb & 0xFF) < 120;
 }
@@ -91,7 +84,7 @@ bool yellow(uint32_t rgb) {
 // time as a headless run logs them, the results, both screenshots, and the native exit status.
 TEST_F(PageTest, AScenarioPlaysAWholeRoundAndEndsWithItsStatus) {
   PageConsole console = browser_.open(page("scenario=/round.txt&seed=7&fresh=1"), 180s, {});
-  ASSERT_TRUE(console.finished) << shown(console);
+  ASSERT_TRUE(console.finished) << console.shown();
   EXPECT_EQ(console.endStatus(), 0);
   EXPECT_NE(console.find("7.500 Down"), "");
   EXPECT_NE(console.find("9.500 Up"), "");
@@ -137,7 +130,7 @@ TEST_F(PageTest, TheRoundOfASeedIsTheNativeOne) {
     for (std::string line; std::getline(out, line);) nativeLines.push_back(line);
     PageConsole console =
         browser_.open(page("scenario=/round.txt&fresh=1&seed=" + std::string(seed)), 180s, {});
-    ASSERT_TRUE(console.finished) << shown(console);
+    ASSERT_TRUE(console.finished) << console.shown();
     const std::vector<std::string> expected = roundLines(nativeLines);
     EXPECT_EQ(expected.size(), 6u) << native.out;  // three answers and their words
     EXPECT_EQ(roundLines(console.lines), expected);
@@ -149,10 +142,10 @@ TEST_F(PageTest, TheRoundOfASeedIsTheNativeOne) {
 TEST_F(PageTest, AStoredSettingSurvivesAReload) {
   auto choose = "data:text/plain,0.5 tap sec90pressed%0A1.0 shot menu.png%0A1.2 quit%0A";
   PageConsole first = browser_.open(page("fresh=1&scenario=" + std::string(choose)), 60s, {});
-  ASSERT_EQ(first.endStatus(), 0) << shown(first);
+  ASSERT_EQ(first.endStatus(), 0) << first.shown();
   auto look = "data:text/plain,0.5 shot menu.png%0A0.6 quit%0A";
   PageConsole second = browser_.open(page("scenario=" + std::string(look)), 60s, {});
-  ASSERT_EQ(second.endStatus(), 0) << shown(second);
+  ASSERT_EQ(second.endStatus(), 0) << second.shown();
   for (const PageConsole* visit : {&first, &second}) {
     auto png = visit->shot("menu.png");
     ASSERT_TRUE(png);
@@ -189,7 +182,7 @@ TEST_P(PageBadInput, IsNamedAndTheGameGoesOn) {
     playing = playing || line == playerGame;
     return ended && playing;
   });
-  ASSERT_TRUE(console.finished) << shown(console);
+  ASSERT_TRUE(console.finished) << console.shown();
   EXPECT_NE(console.find(bad.logged), "") << bad.logged;
   EXPECT_EQ(console.endStatus(), bad.status);
 }

@@ -53,6 +53,12 @@ std::string PageConsole::find(const std::string& text) const {
   return {};
 }
 
+std::string PageConsole::shown() const {
+  std::string text;
+  for (const auto& line : lines) text += "\n  " + line.substr(0, 160);
+  return text;
+}
+
 std::optional<std::string> PageConsole::shot(const std::string& name) const {
   const std::string head = "shot " + name + " data:image/png;base64,";
   for (const auto& line : lines) {

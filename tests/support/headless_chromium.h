@@ -19,6 +19,8 @@ struct PageConsole {
   std::optional<int> endStatus() const;
   // The first line that contains `text`, or empty.
   std::string find(const std::string& text) const;
+  // The lines as a failure message shows them, long ones cut.
+  std::string shown() const;
   // The PNG of "shot NAME data:image/png;base64,...", or nothing.
   std::optional<std::string> shot(const std::string& name) const;
 };
