@@ -119,6 +119,7 @@
       document.getElementById('start-tap').textContent = 'Toca para empezar';
       document.getElementById('start-hint').textContent =
         'Ponte el móvil en la frente, con la pantalla hacia fuera. Inclínalo hacia abajo si aciertas y hacia arriba para pasar.';
+      document.getElementById('turn').textContent = 'Pon el móvil en vertical';
     }
     start.addEventListener('click', function () {
       document.body.classList.add('hidden-start');
@@ -184,6 +185,11 @@
     box = document.getElementById('typing');
     box.addEventListener('input', function (e) { if (!e.isComposing) takeBox(); });
     box.addEventListener('compositionend', takeBox);
+    // Some phones (iOS) show the keyboard only for a focus given inside the tap itself: a tap
+    // on the game while its text box has the focus brings it back.
+    document.getElementById('canvas').addEventListener('touchend', function () {
+      if (typingWanted && document.activeElement !== box) showKeyboard();
+    });
     // The game reads these from the box, not as keys: SDL must not see them twice.
     ['keydown', 'keypress', 'keyup'].forEach(function (type) {
       box.addEventListener(type, function (e) {
@@ -193,9 +199,12 @@
       });
     });
   }
+  var typingWanted = false;
+  function showKeyboard() { resetBox(); box.focus({preventScroll: true}); }
   Module.frenteTyping = function (on) {
+    typingWanted = !!on;
     if (!box) return;
-    if (on) { resetBox(); box.focus({preventScroll: true}); } else box.blur();
+    if (on) showKeyboard(); else box.blur();
   };
   Module.frenteTakeTyped = function () { var t = typed; typed = ''; return t; };
 
@@ -207,6 +216,7 @@
   Module.frenteNotice = notice;
   Module.frenteKeepAwake = function (on) {
     awake.wanted = !!on;
+    document.body.classList.toggle('in-round', awake.wanted);
     if (awake.wanted) holdWakeLock();
     else if (awake.lock) awake.lock.release();
   };

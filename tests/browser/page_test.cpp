@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +160,29 @@ TEST_F(PageTest, AStoredSettingSurvivesAReload) {
   auto png = fresh.shot("menu.png");
   ASSERT_TRUE(png);
   EXPECT_TRUE(yellow(Picture(*png).at(97, 768))) << "fresh=1 starts from the defaults";
+}
+
+// The player's own words typed in one visit are the round's words in the next.
+TEST_F(PageTest, TheOwnWordsSurviveAReload) {
+  auto type =
+      "data:text/plain,0.5 tap startPressed%0A1.0 tap marcarCategoria1%0A"
+      "1.1 tap marcarCategoria0%0A1.5 tap startGame%0A2.0 type input Perro%0A"
+      "2.1 tap addItem%0A2.2 type input Gato%0A2.3 tap addItem%0A2.5 tap next%0A3.0 quit%0A";
+  PageConsole first = browser_.open(page("fresh=1&scenario=" + std::string(type)), 60s, {});
+  ASSERT_EQ(first.endStatus(), 0) << first.shown();
+  auto play =
+      "data:text/plain,0.5 tap startPressed%0A1.0 tap marcarCategoria1%0A"
+      "1.1 tap marcarCategoria0%0A1.5 tap startGame%0A3.0 tap next%0A"
+      "9.0 gravity 0 0 1%0A9.3 gravity 0 0 0%0A11.0 gravity 0 0 1%0A"
+      "11.3 gravity 0 0 0%0A39.0 quit%0A";
+  PageConsole second = browser_.open(page("scenario=" + std::string(play)), 120s, {});
+  ASSERT_EQ(second.endStatus(), 0) << second.shown();
+  std::set<std::string> played;
+  for (const auto& line : second.lines) {
+    if (line.ends_with(",True") || line.ends_with(",False"))
+      played.insert(line.substr(line.find(' ') + 1, line.rfind(',') - line.find(' ') - 1));
+  }
+  EXPECT_EQ(played, (std::set<std::string>{"Perro", "Gato"})) << second.shown();
 }
 
 struct BadInput {
