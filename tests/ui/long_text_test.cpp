@@ -22,8 +22,8 @@ std::vector<uint32_t> screen(frente_test::GameFixture& game) {
   return pixels;
 }
 
-// However text reaches the screen, it is drawn in bounded memory and within the limits of its
-// element: typed, set by a scenario step, or handed to a label.
+// However text reaches the screen (typed, set by a scenario step, or handed to a label), it is
+// drawn in bounded time and memory: an input keeps to its limit, a label shows its text.
 TEST(LongText, TheInputLimitHoldsForEveryWayTextArrives) {
   frente_test::GameFixture game;
   game.load("CrearLista");
