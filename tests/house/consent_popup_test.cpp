@@ -12,6 +12,7 @@
 #include "house/zel_gdpr_popup.h"
 #include "keys/stored_settings.h"
 #include "platform/core/utf8.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/text.h"
 #include "screens/screens.h"
 #include "tests/support/game_fixture.h"
@@ -100,14 +101,20 @@ TEST_F(ConsentPopupTest, SpainWithNoAnswerShowsTheSpanishPopupAndAnAnswerIsKeptA
   EXPECT_EQ(texto("aceptar"), "Aceptar");
   EXPECT_EQ(texto("rechazar"), "Rechazar");
 
+  // Each answer is on disk the moment it is given.
+  auto enDisco = [this] {
+    return engine::PrefsStore(game.data() / "settings.db", engine::PrefsStore::Access::ReadOnly)
+        .GetInt("GDPR_Aceptado", 0);
+  };
   ASSERT_TRUE(game.tap("aceptar"));
   EXPECT_FALSE(mostrado());
   EXPECT_EQ(frente::keys::GDPR_Aceptado.get(), 1);
-  EXPECT_TRUE(frente::keys::GDPR_Aceptado.stored());
+  EXPECT_EQ(enDisco(), 1);
 
   ZelGDPRPopup::esta->mostrarPopupGDPR();
   ASSERT_TRUE(game.tap("rechazar"));
   EXPECT_EQ(frente::keys::GDPR_Aceptado.get(), 2);
+  EXPECT_EQ(enDisco(), 2);
 }
 
 TEST_F(ConsentPopupTest, EveryAdapterGetsALabelledLinkThatOpensItsPolicyPage) {
