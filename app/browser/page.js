@@ -114,7 +114,7 @@
   var firstTap = [];
   function startOnTap() {
     var start = document.getElementById('start');
-    if (scenario !== null) { document.body.classList.add('hidden-start', 'scenario'); return; }
+    if (scenario !== null) document.body.classList.add('hidden-start', 'scenario');
     if (spanish) {
       document.getElementById('start-tap').textContent = 'Toca para empezar';
       document.getElementById('start-hint').textContent =
@@ -214,6 +214,8 @@
   Module.printErr = function (text) { console.error(text); };
   Module.onFirstTap = firstTap;
   Module.frenteNotice = notice;
+  // A scenario that cannot be played leaves the page to a player, who starts with a tap.
+  Module.frentePlayerPage = function () { document.body.classList.remove('hidden-start', 'scenario'); };
   Module.frenteKeepAwake = function (on) {
     awake.wanted = !!on;
     document.body.classList.toggle('in-round', awake.wanted);

@@ -73,6 +73,7 @@ bool leaveOutBrokenInput(frente::Options& options) {
       options.scenario.reset();
       scenarioLost = true;
       notice("The scenario could not be played");
+      EM_ASM({ Module.frentePlayerPage(); });
     }
   }
   if (!options.config.empty()) {
