@@ -58,7 +58,7 @@ size_t brotliSize(const std::string& data) {
   return size;
 }
 
-// The page's files, plain and compressed (gzip -9, brotli -q 11), in MB.
+// Every file of the page, plain and compressed (gzip -9, brotli -q 11), in MB.
 void BM_PageDownload(benchmark::State& state) {
   if (!std::filesystem::exists(kPage / "index.html")) {
     state.SkipWithError("no page: build it with scripts/build web");
@@ -66,9 +66,11 @@ void BM_PageDownload(benchmark::State& state) {
   }
   std::map<std::string, double> counters;
   for (auto _ : state) {
-    for (const char* file : {"index.html", "index.js", "index.wasm", "index.data"}) {
-      const std::string data = readFile(kPage / file);
-      const std::string name = std::filesystem::path(file).extension().string().substr(1);
+    for (const auto& entry : std::filesystem::directory_iterator(kPage)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string data = readFile(entry.path());
+      std::string name = entry.path().extension().string();
+      name = name.empty() ? entry.path().filename().string() : name.substr(1);
       counters[name + "_gzip_MB"] = gzipSize(data) / kMB;
       counters["plain_MB"] += data.size() / kMB;
       counters["gzip_MB"] += counters[name + "_gzip_MB"];
