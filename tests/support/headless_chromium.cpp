@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,6 +25,12 @@ std::optional<std::string> consoleText(const std::string& line) {
   if (open == std::string::npos || close == std::string::npos || close < open + 3)
     return std::nullopt;
   return line.substr(open + 3, close - open - 3);
+}
+
+// The browser to start: FRENTE_CHROMIUM, or the chromium found on PATH (Debian's by default).
+std::string chromiumCommand() {
+  const char* chosen = std::getenv("FRENTE_CHROMIUM");
+  return chosen && *chosen ? chosen : "chromium";
 }
 
 // Ends the browser and every process it started (its own process group).
@@ -72,7 +79,7 @@ HeadlessChromium::HeadlessChromium(std::filesystem::path profile) : profile_(std
 PageConsole HeadlessChromium::open(const std::string& url, std::chrono::seconds timeout,
                                    Screen screen, const Done& done) const {
   std::vector<std::string> args = {
-      "/usr/bin/chromium", "--headless", "--disable-gpu", "--no-first-run",
+      chromiumCommand(), "--headless", "--disable-gpu", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
       // WebGL in software, as on a machine without a GPU.
       "--enable-unsafe-swiftshader", "--enable-logging=stderr", "--v=0",
@@ -96,7 +103,7 @@ PageConsole HeadlessChromium::open(const std::string& url, std::chrono::seconds 
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(err[1]);

@@ -25,8 +25,9 @@ struct PageConsole {
   std::optional<std::string> shot(const std::string& name) const;
 };
 
-// Debian's headless Chromium with a profile folder of its own, so what a page stores survives
-// from one open() to the next of the same object and nothing reaches the user's own profile.
+// Headless Chromium (FRENTE_CHROMIUM, or chromium on PATH) with a profile folder of its own, so
+// what a page stores survives from one open() to the next of the same object and nothing reaches
+// the user's own profile.
 class HeadlessChromium {
  public:
   explicit HeadlessChromium(std::filesystem::path profile);
