@@ -84,8 +84,13 @@ struct AppRun::Live {
   std::optional<FrameLoop> loop;
 };
 
+// Made absolute: paths stored inside it (the film to delete at the next launch) must lead to
+// it from whatever folder the game is started in.
 std::filesystem::path dataFolder(const Options& options, const DeviceInfo& device) {
-  return options.dataDir ? *options.dataDir : device.persistentDataPath;
+  std::filesystem::path folder = options.dataDir ? *options.dataDir : device.persistentDataPath;
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  return ec ? folder : absolute.lexically_normal();
 }
 
 AppRun::AppRun(Options options, DeviceInfo device)

@@ -53,8 +53,9 @@ void ReplayCam::Start() {
 
   auto microphones = engine::services().microphones->devices();
   audioDevice = microphones.empty() ? nullptr : microphones.front();
+  filmSeconds_ = keys::Tiempo.get() + double{kPreCountdownSeconds};
   StartRecording();
-  StartCoroutine(StopIn(static_cast<float>(keys::Tiempo.get()) + kPreCountdownSeconds));
+  StartCoroutine(StopIn(static_cast<float>(filmSeconds_)));
   // The film of an earlier round (play again) can no longer be reached from the game: it goes
   // now rather than lingering unmarked.
   deleteMarkedVideo();
@@ -81,7 +82,8 @@ void ReplayCam::StartRecording() {
       recorder->CommitSamples(samples, frames, clock->timestamp());
     });
   }
-  cameraInput = std::make_unique<engine::CameraInput>(*videoRecorder, *recordingClock);
+  cameraInput =
+      std::make_unique<engine::CameraInput>(*videoRecorder, *recordingClock, filmSeconds_);
 }
 
 engine::Routine ReplayCam::StopIn(float waitTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,9 @@ class ReplayCam : public engine::Component {
   // A finished film still marked for deletion is unmarked and deleted.
   void deleteMarkedVideo();
   void stopInputs();
+
+  // The film's length, pre-countdown and round, once the screen has started.
+  double filmSeconds_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace frente

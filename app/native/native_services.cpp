@@ -78,6 +78,7 @@ class NativeServices final : public MachineServices {
         device_(c.device),
         cameras_(c.device.media, headless_),
         microphones_(c.device.media, headless_),
+        recorders_(headless_ && !c.options.realtime),
         http_(c.settings.httpTimeoutSeconds),
         web_(webEngineSettings(c.data, c.device, headless_)) {
     // The window system's clipboard and address handler on the desktop; headless runs only say

@@ -53,6 +53,9 @@ void CameraTexture::Play() {
   std::lock_guard lock(mutex_);
   stop_.store(false);
   running_ = true;
+  repeatable_ = feed_.paced && MediaClock::followsFrameSteps();
+  playedAt_ = MediaClock::now();
+  nextDue_ = -1;  // nothing decoded yet: the first picture is awaited
   failure_.clear();
   failureLogged_ = false;
   thread_ = std::thread([this] { capture(); });
@@ -89,7 +92,11 @@ uint64_t CameraTexture::frameCount() {
 
 void CameraTexture::readIfNewer(uint64_t& serial, const Upload& upload) {
   reportFailure();
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  if (repeatable_) {
+    const double now = MediaClock::now();
+    published_.wait(lock, [&] { return !running_ || nextDue_ > now; });
+  }
   if (serial_ == serial || picture_.empty()) return;
   serial = serial_;
   upload(picture_.data(), width_, height_);
@@ -114,11 +121,22 @@ void CameraTexture::publish(std::vector<uint32_t>& picture, int width, int heigh
   ++serial_;
 }
 
+void CameraTexture::holdNext(double due) {
+  {
+    std::lock_guard lock(mutex_);
+    nextDue_ = due;
+  }
+  published_.notify_all();
+}
+
 void CameraTexture::capture() {
   std::string error = captureFrames();
-  std::lock_guard lock(mutex_);
-  running_ = false;
-  if (!stop_.load()) failure_ = error.empty() ? "the picture ended" : error;
+  {
+    std::lock_guard lock(mutex_);
+    running_ = false;
+    if (!stop_.load()) failure_ = error.empty() ? "the picture ended" : error;
+  }
+  published_.notify_all();
 }
 
 // Reads, decodes and converts pictures until stopped; the reason when the camera gave up.
@@ -174,7 +192,10 @@ std::string CameraTexture::captureFrames() {
       int w = c.frame->width, h = c.frame->height;
       if (feed_.paced && c.frame->best_effort_timestamp != AV_NOPTS_VALUE) {
         double at = c.frame->best_effort_timestamp * av_q2d(video->time_base);
-        if (first) base = MediaClock::now() - at;
+        // On the frame clock the pictures start when the camera was started, not when the
+        // first one happened to be decoded.
+        if (first) base = (repeatable_ ? playedAt_ : MediaClock::now()) - at;
+        holdNext(base + at);
         MediaClock::waitUntil(base + at, stop_);
       }
       first = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -59,6 +60,8 @@ class CameraTexture : public TextureSource {
   void capture();
   std::string captureFrames();
   void publish(std::vector<uint32_t>& picture, int width, int height);
+  // Capture thread: the next picture, decoded, is due at `due` on the media clock.
+  void holdNext(double due);
   void reportFailure();
 
   std::string deviceName_;
@@ -66,6 +69,13 @@ class CameraTexture : public TextureSource {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
+  // On the frame clock a paced picture is the one due at the frame's time, whatever the
+  // machine's load: the main thread waits until the capture thread has published every picture
+  // due by then, that is until the one it holds next is due later.
+  bool repeatable_ = false;
+  double playedAt_ = 0;
+  double nextDue_ = 0;  // when the picture the capture thread holds next is due
+  std::condition_variable published_;
   std::vector<uint32_t> picture_;
   int width_, height_;
   uint64_t serial_ = 0;

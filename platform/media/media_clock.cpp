@@ -49,6 +49,10 @@ void MediaClock::followFrameSteps() {
   framed.store(true, std::memory_order_release);
 }
 
+bool MediaClock::followsFrameSteps() {
+  return framed.load(std::memory_order_acquire);
+}
+
 void MediaClock::advance(double seconds) {
   if (!framed.load()) return;
   {

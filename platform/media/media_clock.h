@@ -15,6 +15,7 @@ class MediaClock {
 
   // Headless runs: from now on time moves only by advance().
   static void followFrameSteps();
+  static bool followsFrameSteps();
   static void advance(double seconds);
   // Back to real time (the start of every run).
   static void reset();

@@ -108,4 +108,8 @@ int MP4Recorder::framesWaiting() const {
   return pipeline_->framesWaiting();
 }
 
+void MP4Recorder::HoldFrames() {
+  pipeline_->holdFrames();
+}
+
 }  // namespace engine

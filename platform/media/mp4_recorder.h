@@ -35,8 +35,8 @@ struct RecorderStats {
 // "recording_" + local date and time of creation ("yyyy_MM_dd_HH_mm_ss_fff") + ".mp4" in the
 // data folder. Frames are copied on the caller's thread into a few reused buffers and scaled
 // (libswscale) and encoded on the recorder's own thread; a frame that finds no free buffer is
-// dropped rather than waited for. A recorder destroyed before its file was handed over stops
-// and deletes the file.
+// dropped rather than waited for, unless the recorder holds frames. A recorder destroyed before its
+// file was handed over stops and deletes the file.
 class MP4Recorder {
  public:
   // `folder`: where the file goes; empty means the data folder.
@@ -68,6 +68,9 @@ class MP4Recorder {
   RecorderStats stats() const;
   // Frames read but not yet encoded.
   int framesWaiting() const;
+  // From now on a frame that finds every buffer waiting waits for the encoder instead of being
+  // dropped: for runs with no wall clock to keep up with.
+  void HoldFrames();
 
  private:
   int width_, height_;

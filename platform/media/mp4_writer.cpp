@@ -49,9 +49,11 @@ std::string Mp4Writer::open(const RecordingFormat& format, const std::filesystem
   std::string why;
   av_ = LibavLibrary::open(why);
   if (!av_) return why;
-  if (format.width < 2 || format.height < 2 || format.width % 2 || format.height % 2)
-    return "frame size " + std::to_string(format.width) + "x" + std::to_string(format.height) +
-           " is not even";
+  const std::string size = std::to_string(format.width) + "x" + std::to_string(format.height);
+  // Films are half the screen's size: a screen under 4 pixels a side leaves nothing to film.
+  if (format.width < 2 || format.height < 2)
+    return "the screen is too small to film (a " + size + " picture)";
+  if (format.width % 2 || format.height % 2) return "frame size " + size + " is not even";
   int rc = av_->avformat_alloc_output_context2(&output_, nullptr, "mp4", file.c_str());
   if (rc < 0) return failed("MP4 output", rc);
 
@@ -143,6 +145,14 @@ std::string Mp4Writer::writeVideo(const RecorderPipeline::RawFrame& frame) {
   const int pitch[1] = {frame.pitch};
   av_->sws_scale(scaler_, source, pitch, 0, frame.height, picture_->data, picture_->linesize);
   picture_->pts = frame.slot;
+  // A key frame every interval of film time, by the frames' timestamps: after dropped frames a
+  // count of frames would put them late.
+  picture_->pict_type = AV_PICTURE_TYPE_NONE;
+  if (frame.slot >= nextKeySlot_) {
+    picture_->pict_type = AV_PICTURE_TYPE_I;
+    const int64_t interval = std::max<int64_t>(video_->gop_size, 1);
+    nextKeySlot_ = (frame.slot / interval + 1) * interval;
+  }
   lastSlot_ = frame.slot;
   std::string error = encode(video_, videoStream_, picture_);
   if (error.empty()) ++framesEncoded_;

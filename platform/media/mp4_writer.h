@@ -58,7 +58,8 @@ class Mp4Writer {
   SwsContext* scaler_ = nullptr;
   bool headerWritten_ = false;
   int64_t lastSlot_ = -1;
-  int64_t audioNext_ = 0;  // sample index the next samples start at
+  int64_t nextKeySlot_ = 0;  // the first slot of the next key-frame interval
+  int64_t audioNext_ = 0;    // sample index the next samples start at
   int64_t audioEncoded_ = 0;
   bool audioStarted_ = false;
   int64_t framesEncoded_ = 0;

@@ -37,16 +37,19 @@ RecorderPipeline::~RecorderPipeline() {
 
 std::unique_ptr<RecorderPipeline::RawFrame> RecorderPipeline::takeFreeBuffer(int width,
                                                                              int height) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (finishing_ || !failure_.empty()) return nullptr;
   ++stats_.framesCommitted;
+  const int most = std::clamp(static_cast<int>(kFrameBufferBytes / (width * height * 4ull)),
+                              kMinFrameBuffers, kMaxFrameBuffers);
+  if (holding_)
+    freed_.wait(lock, [&] { return !free_.empty() || buffersMade_ < most || !failure_.empty(); });
+  if (!failure_.empty()) return nullptr;
   std::unique_ptr<RawFrame> frame;
   if (!free_.empty()) {
     frame = std::move(free_.back());
     free_.pop_back();
-  } else if (buffersMade_ <
-             std::clamp(static_cast<int>(kFrameBufferBytes / (width * height * 4ull)),
-                        kMinFrameBuffers, kMaxFrameBuffers)) {
+  } else if (buffersMade_ < most) {
     ++buffersMade_;
     frame = std::make_unique<RawFrame>();
   } else {
@@ -137,6 +140,7 @@ void RecorderPipeline::failLocked(std::string why) {
   if (failure_.empty()) failure_ = std::move(why);
   frames_.clear();
   audio_.clear();
+  freed_.notify_all();
 }
 
 void RecorderPipeline::run() {
@@ -182,6 +186,7 @@ bool RecorderPipeline::step(Mp4Writer& writer, std::unique_lock<std::mutex>& loc
     error = writer.writeVideo(*frame);
     lock.lock();
     free_.push_back(std::move(frame));
+    freed_.notify_all();
     stats_.framesEncoded = writer.framesEncoded();
   } else {
     return !finishing_;

@@ -39,7 +39,9 @@ class RecorderPipeline {
     int64_t slot = 0;
   };
   // Main thread: a free buffer for a width x height picture, or null (the frame is dropped).
+  // Holding, it waits for the encoder to free one rather than drop the frame.
   std::unique_ptr<RawFrame> takeFreeBuffer(int width, int height);
+  void holdFrames() { holding_ = true; }
   void queue(std::unique_ptr<RawFrame> frame);
   void giveBack(std::unique_ptr<RawFrame> frame);
   void queueSamples(const float* samples, int frames, double timestamp);
@@ -68,12 +70,14 @@ class RecorderPipeline {
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable freed_;  // a buffer came back, or the recording failed
   std::vector<std::unique_ptr<RawFrame>> free_;
   std::deque<std::unique_ptr<RawFrame>> frames_;
   std::deque<AudioChunk> audio_;
   size_t audioFramesQueued_ = 0;
   int buffersMade_ = 0;
   bool finishing_ = false;
+  bool holding_ = false;
   std::atomic<bool> abort_{false};
   std::atomic<bool> done_{false};
   std::string failure_;

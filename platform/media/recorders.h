@@ -19,15 +19,23 @@ class Recorders {
   static Recorders& none();
 };
 
-// Recorders writing into the data folder.
+// Recorders writing into the data folder. `holdFrames`: the game has no wall clock to keep up
+// with (a headless run on the frame clock), so its frames wait for the encoder and every one
+// is filmed.
 class Mp4Recorders final : public Recorders {
  public:
+  explicit Mp4Recorders(bool holdFrames = false) : holdFrames_(holdFrames) {}
   std::unique_ptr<MP4Recorder> create(int width, int height, float frameRate, int sampleRate,
                                       int channelCount, int bitRate,
                                       int keyFrameInterval) override {
-    return std::make_unique<MP4Recorder>(width, height, frameRate, sampleRate, channelCount,
-                                         bitRate, keyFrameInterval);
+    auto recorder = std::make_unique<MP4Recorder>(width, height, frameRate, sampleRate,
+                                                  channelCount, bitRate, keyFrameInterval);
+    if (holdFrames_) recorder->HoldFrames();
+    return recorder;
   }
+
+ private:
+  bool holdFrames_;
 };
 
 }  // namespace engine

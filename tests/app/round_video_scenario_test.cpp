@@ -45,9 +45,15 @@ TEST(RoundVideoScenario, ReplaySaveShareRateAndBack) {
                                    "thanks.png\n"
                                    "14.5 tap back\n"
                                    "15 quit\n");
-  auto run = runProgram({FRENTE_BINARY, "--headless", "--scenario", scenario.string(), "--data",
-                         data.string(), "--seed", "3", "--device", "gallery=" + gallery.string()});
+  // Started in the test's folder with the data folder given relative to it: the paths the game
+  // logs and stores are absolute all the same, so a later launch finds the film from anywhere.
+  auto run = runProgram({"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", folder.path().string(),
+                         FRENTE_BINARY, "--headless", "--scenario", scenario.string(), "--data",
+                         "data", "--seed", "3", "--device", "gallery=" + gallery.string()});
   ASSERT_EQ(run.status, 0) << run.err << run.out;
+  // With no wall clock to keep up with, every frame of the 35 seconds is filmed.
+  EXPECT_NE(run.out.find("Recording finished: 1050 frames, 0 dropped"), std::string::npos)
+      << run.out;
 
   std::smatch saved;
   ASSERT_TRUE(std::regex_search(run.out, saved,

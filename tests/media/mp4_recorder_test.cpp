@@ -93,6 +93,37 @@ TEST(MP4Recorder, WritesH264AndAacAtTheFrameSizeWithAKeyFrameEveryThreeSeconds) 
   EXPECT_EQ(recorder.stats().framesEncoded, 210);
 }
 
+// Frames that come less often than the film's rate, as after dropped frames: the key frames
+// still fall every three seconds of film time, not every 90 frames.
+TEST(MP4Recorder, KeyFramesFollowTheTimestampsWhateverTheFramesThatCome) {
+  frente_test::TempFolder folder;
+  MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, folder.path());
+  for (int i = 0; i < 140; ++i) {
+    while (recorder.framesWaiting() >= 3) pause();
+    recorder.CommitFrame(kSourceWidth, kSourceHeight, drawFrame(i), i / 20.0);
+  }
+  auto path = waitForFile(recorder);
+  ASSERT_TRUE(path);
+  auto probed = probeFile(*path);
+  ASSERT_EQ(probed.keyFrameTimes.size(), 3u);
+  EXPECT_NEAR(probed.keyFrameTimes[1], 3.0, 0.01);
+  EXPECT_NEAR(probed.keyFrameTimes[2], 6.0, 0.01);
+}
+
+// With no wall clock to keep up with, frames offered faster than the encoder takes them wait
+// for it: every one is filmed.
+TEST(MP4Recorder, HoldingFramesKeepsEveryOne) {
+  frente_test::TempFolder folder;
+  MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, folder.path());
+  recorder.HoldFrames();
+  for (int i = 0; i < 150; ++i)
+    recorder.CommitFrame(kSourceWidth, kSourceHeight, drawFrame(i), i / 30.0);
+  auto path = waitForFile(recorder);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(probeFile(*path).frameTimes.size(), 150u);
+  EXPECT_EQ(recorder.stats().framesDropped, 0);
+}
+
 // Without a microphone the film still gets a sound track, of silence, as long as the picture.
 TEST(MP4Recorder, SoundThatNeverCameIsSilenceAsLongAsThePicture) {
   frente_test::TempFolder folder;
@@ -106,16 +137,25 @@ TEST(MP4Recorder, SoundThatNeverCameIsSilenceAsLongAsThePicture) {
   EXPECT_NEAR(probed.audioSeconds, probed.seconds, 0.05);
 }
 
-TEST(MP4Recorder, AFolderThatCannotBeWrittenFailsWithOneLogLineAndNoFile) {
-  frente_test::TempFolder folder;
-  frente_test::LogCapture log;
-  auto missing = folder.path() / "gone";
-  MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, missing);
-  film(recorder, 0.5);
-  EXPECT_FALSE(waitForFile(recorder));
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_NE(log.lines()[0].find("Recording failed"), std::string::npos) << log.lines()[0];
-  EXPECT_FALSE(std::filesystem::exists(recorder.file()));
+TEST(MP4Recorder, AFilmThatCannotBeMadeFailsWithOneLogLineSayingWhyAndNoFile) {
+  struct Case {
+    int width, height;
+    const char* folder;
+    const char* why;
+  } cases[] = {
+      {64, 48, "gone", "Recording failed, no video of this round: "},
+      {0, 0, "", "the screen is too small to film (a 0x0 picture)"},
+  };
+  for (const auto& c : cases) {
+    frente_test::TempFolder folder;
+    frente_test::LogCapture log;
+    MP4Recorder recorder(c.width, c.height, 30, 44100, 2, 5909760, 3, folder.path() / c.folder);
+    film(recorder, 0.5);
+    EXPECT_FALSE(waitForFile(recorder));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(c.why), std::string::npos) << log.lines()[0];
+    EXPECT_FALSE(std::filesystem::exists(recorder.file()));
+  }
 }
 
 // A disk that fills up while filming: the file size limit makes the writes fail as a full
