@@ -33,6 +33,15 @@ bool openableAddress(std::string_view address) {
                       [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
+std::string desktopAddress(std::string_view address) {
+  constexpr std::string_view store = "market://";
+  if (!address.starts_with(store)) return std::string(address);
+  std::string_view rest = address.substr(store.size());
+  const char* page = rest.starts_with("search") ? "https://play.google.com/store/"
+                                                : "https://play.google.com/store/apps/";
+  return page + std::string(rest);
+}
+
 bool LoggedAddressOpener::open(std::string_view address) {
   if (refused(address)) return false;
   Log::write("Open address: " + std::string(address));
@@ -41,8 +50,9 @@ bool LoggedAddressOpener::open(std::string_view address) {
 
 bool SystemAddressOpener::open(std::string_view address) {
   if (refused(address)) return false;
-  if (SDL_OpenURL(std::string(address).c_str()) == 0) return true;
-  Log::write("Could not open " + std::string(address) + ": " + SDL_GetError());
+  std::string page = desktopAddress(address);
+  if (SDL_OpenURL(page.c_str()) == 0) return true;
+  Log::write("Could not open " + page + ": " + SDL_GetError());
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/media/address_opener.h"
@@ -16,7 +17,12 @@ class LoggedAddressOpener final : public AddressOpener {
   bool open(std::string_view address) override;
 };
 
-// The desktop: the system's own handler for the address (SDL_OpenURL, xdg-open on Linux).
+// The store's own addresses have no handler on a desktop: "market://details?id=..." and
+// "market://search?q=..." become the store's web pages; any other address stays as it is.
+std::string desktopAddress(std::string_view address);
+
+// The desktop: the system's own handler for the address (SDL_OpenURL, xdg-open on Linux), the
+// store's web page for a store address.
 class SystemAddressOpener final : public AddressOpener {
  public:
   bool open(std::string_view address) override;

@@ -1,8 +1,13 @@
 #include "platform/media/gallery.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/media/media_file.h"
@@ -39,6 +44,41 @@ std::optional<fs::path> videosEntry(const fs::path& file, const fs::path& home) 
 bool plainName(std::string_view name) {
   return name != "." && name != ".." && name.find('/') == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
+}
+
+// Copies into a new file, never over one that exists (even one another program makes between
+// two tries), and says why it failed in the system's own words: the library's copy_file calls a
+// full disk an input/output error.
+std::error_code copyToNew(const fs::path& from, const fs::path& to) {
+  auto failure = [] { return std::error_code(errno, std::generic_category()); };
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return failure();
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (out < 0) {
+    std::error_code ec = failure();
+    ::close(in);
+    return ec;
+  }
+  std::vector<char> buffer(1 << 16);
+  std::error_code ec;
+  while (!ec) {
+    ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno != EINTR) ec = failure();
+      continue;
+    }
+    for (ssize_t put = 0; put < got && !ec;) {
+      ssize_t n = ::write(out, buffer.data() + put, static_cast<size_t>(got - put));
+      if (n >= 0)
+        put += n;
+      else if (errno != EINTR)
+        ec = failure();
+    }
+  }
+  if (::close(out) != 0 && !ec) ec = failure();
+  ::close(in);
+  return ec;
 }
 
 fs::path numbered(const fs::path& folder, const fs::path& name, int n) {
@@ -89,9 +129,8 @@ fs::path FolderGallery::save(const fs::path& video, std::string_view album) {
   }
   for (int n = 1; n < 1000; ++n) {
     fs::path target = numbered(folder, video.filename(), n);
-    // copy_file with no options refuses a name that exists, so nothing is ever replaced, even
-    // when another program takes the name between two tries.
-    if (fs::copy_file(video, target, fs::copy_options::none, ec)) {
+    ec = copyToNew(video, target);
+    if (!ec) {
       Log::write("Gallery: saved " + video.string() + " as " + target.string());
       return target;
     }

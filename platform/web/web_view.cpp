@@ -89,7 +89,8 @@ void WebView::draw(Canvas& canvas, const Rect&) {
   SDL_FRect target{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                    static_cast<float>(r.h)};
   if (!page_ || page_->pixels().empty()) {
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_SetRenderDrawColor(renderer, colourByte(background.r), colourByte(background.g),
+                           colourByte(background.b), 255);
     SDL_RenderFillRectF(renderer, &target);
     return;
   }

@@ -26,6 +26,10 @@ class WebView : public Graphic, public PointerTarget {
     std::function<void(const std::string& url)> loaded;
   };
 
+  // What the view shows until the page's first frame: the colour of the screen it opens on,
+  // not a white flash.
+  Color background = Color::black();
+
   // Opens the page, at first the size of the whole screen less the margins.
   void Init(Callbacks callbacks);
   void SetMargins(int left, int top, int right, int bottom);

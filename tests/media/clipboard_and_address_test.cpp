@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/media/address_openers.h"
 #include "platform/media/clipboards.h"
@@ -25,6 +26,17 @@ TEST(AddressOpener, HandsOnOnlyPlainSchemeAddresses) {
       {"ht tp://example.org", false},
   };
   for (auto [address, fine] : cases) EXPECT_EQ(engine::openableAddress(address), fine) << address;
+}
+
+TEST(AddressOpener, StoreAddressesOpenTheStoresWebPageOnTheDesktop) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"market://details?id=com.zel.frente",
+       "https://play.google.com/store/apps/details?id=com.zel.frente"},
+      {"market://search?q=frente", "https://play.google.com/store/search?q=frente"},
+      {"https://example.org/a", "https://example.org/a"},
+      {"mailto:someone@example.org", "mailto:someone@example.org"},
+  };
+  for (auto [address, page] : cases) EXPECT_EQ(engine::desktopAddress(address), page) << address;
 }
 
 TEST(AddressOpener, HeadlessLogsTheAddressAndRefusesBadOnes) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <system_error>
 
 #include "platform/media/gallery.h"
 #include "tests/support/log_capture.h"
@@ -61,6 +66,26 @@ TEST_F(GalleryTest, NoVideoNoCopy) {
   }
   EXPECT_FALSE(fs::exists(home.path() / "Videos" / "damaged.mp4"));
   EXPECT_FALSE(fs::exists(home.path() / "Videos" / "truncated.mp4"));
+}
+
+// A disk that fills up during the copy (the file size limit fails the writes as a full disk
+// would): the system's reason is logged, and no half copy stays.
+TEST_F(GalleryTest, ACopyThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  fs::path saved = gallery.save(video(), "");
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(saved.empty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "Gallery: could not save " + video().string() + " to " +
+                                (home.path() / "Videos").string() + ": " +
+                                std::generic_category().message(EFBIG));
+  EXPECT_FALSE(fs::exists(home.path() / "Videos" / video().filename()));
 }
 
 TEST_F(GalleryTest, AnUnwritableGalleryIsLogged) {

@@ -238,13 +238,14 @@ TEST_F(WebViewTest, AnEngineThatCannotStartLeavesAnEmptyViewThatCloses) {
   std::ofstream(game_.data() / "blocked") << "x";
   game_.web().settings().dataFolder = game_.data() / "blocked" / "web";
   WebView& view = openView(0, 0, 0, 0);
+  view.background = engine::Color::hex(0x22264B);
   view.Load(server_.url("/page"));
   game_.frame();
   EXPECT_FALSE(game_.web().started());
   ASSERT_EQ(events_.errors.size(), 1u);
   EXPECT_EQ(events_.errors[0], "the web engine is not running (" + server_.url("/page") + ")");
   EXPECT_EQ(game_.log().lines().front().rfind("web view: the web engine could not start: ", 0), 0u);
-  EXPECT_EQ(screenPixel(270, 500), 0xFFFFFFu) << "a white sheet where the page would be";
+  EXPECT_EQ(screenPixel(270, 500), 0x22264Bu) << "the view's background where the page would be";
   game_.world().Destroy(view.gameObject());
   game_.frame();
 }
