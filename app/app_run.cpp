@@ -24,8 +24,10 @@
 #include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/device/back_key.h"
 #include "platform/media/media_clock.h"
 #include "platform/store/prefs_store.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
 #include "screens/screens.h"
@@ -62,6 +64,7 @@ struct AppRun::Live {
     world.emplace(canvas.size());
     ui.emplace(*world);
     forget = world->sceneLoaded.subscribe([this](const std::string&) { ui->forget(); });
+    back = BackKey::pressed().subscribe([this] { goBack(*world, *ui); });
     worldServices = machine->bindForWorld(services, *world);
     registerScreens(*world);
     world->loadFirstScene(buildStartupScreen);
@@ -80,6 +83,7 @@ struct AppRun::Live {
   std::optional<World> world;
   std::optional<UiInput> ui;
   Subscription forget;
+  Subscription back;  // the back key goes to what is on top
   std::shared_ptr<void> worldServices;
   std::optional<FrameLoop> loop;
 };

@@ -15,10 +15,12 @@
 #include "platform/device/back_key.h"
 #include "platform/device/device_info.h"
 #include "platform/media/address_opener.h"
+#include "platform/ui/covering_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/web/web_engine.h"
 #include "platform/web/web_view.h"
+#include "shell/look.h"
 
 namespace frente {
 
@@ -185,6 +187,9 @@ WebView& ZelNuestraController::crearVista(Vista vista, GameObject* padre) {
                                                      : "webViewInter";
   GameObject& objeto = gameObject().world().CreateObject(nombre, padre);
   WebView& view = objeto.AddComponent<WebView>();
+  view.background = look::kBackground;
+  // Interstitial and rewarded pages lie over the whole game, as their own views on a phone.
+  if (vista != Vista::Banner) objeto.AddComponent<engine::CoveringView>();
   WebView* self = &view;
   view.Init({[&textos](const std::string& m) { Log::write(textos.mensaje + m + "]"); },
              [&textos](const std::string& e) { Log::write(textos.error + e + "]"); },

@@ -3,9 +3,12 @@
 #include "ads/publi_controller.h"
 #include "game/categorias_script.h"
 #include "platform/core/world.h"
+#include "platform/ui/back_action.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
+#include "shell/rewarded_offer.h"
+#include "shell/toast_message.h"
 #include "shell/video_incentivado.h"
 #include "video/camera_warm_up.h"
 
@@ -80,12 +83,14 @@ void buildVideoPanel(GameObject& root, categoriasScript& screen) {
 
   GameObject& card = place(shade.createChild("Card"), kCentre, {0, 20}, {470, 560});
   panel(card, look::kPanel);
+  toastMessage& toast = screenToast(shade, 60 + look::kBannerSpace);  // after the card: over it
   offer.panelVideoRewarded2 = &buildMessage(
       card, "Oferta", "UI/icon_play", look::kAccent, "One more category?", "¿Una categoría más?",
       "Up to 3 categories at once, and one more for every video you watch.",
       "Hasta 3 categorías a la vez, y una más por cada vídeo que veas.");
-  auto& watch = textButton(*offer.panelVideoRewarded2, "VerVideo", "Watch video", "Ver vídeo",
-                           look::kAccent, [&offer] { offer.VerVideo(); });
+  auto& watch =
+      textButton(*offer.panelVideoRewarded2, "VerVideo", "Watch video", "Ver vídeo", look::kAccent,
+                 [&offer, &toast] { watchRewardedVideo(&toast, [&offer] { offer.VerVideo(); }); });
   place(watch.gameObject(), kBottom, {0, 40}, {360, 92});
   watch.interactable = false;  // until a network has a video
   offer.botonVideo = &watch;
@@ -98,10 +103,12 @@ void buildVideoPanel(GameObject& root, categoriasScript& screen) {
   GameObject& close = place(card.createChild("cerrarPanelVideo"), kTopRight, {-14, -14}, {64, 64});
   icon(close, "UI/circle", look::kPanelDark).raycastTarget = true;
   icon(fill(close.createChild("Icon"), 16, 16, 16, 16), "UI/icon_close", look::kCream);
-  close.AddComponent<engine::Button>().onClick.AddListener([&shade, &offer] {
+  auto& closing = close.AddComponent<engine::Button>();
+  closing.onClick.AddListener([&shade, &offer] {
     shade.SetActive(false);
     offerAnotherVideo(offer);
   });
+  engine::backPresses(closing);
 
   shade.SetActive(false);
 }
@@ -129,6 +136,7 @@ void buildCategoriesScreen(engine::World& world) {
   auto& back =
       textButton(root, "back", "Back", "Volver", look::kMuted, [&screen] { screen.back(); });
   place(back.gameObject(), kBottom, {135, 28 + look::kBannerSpace}, {150, 78});
+  engine::backPresses(back);
 
   buildVideoPanel(root, screen);
 }

@@ -1,6 +1,7 @@
 #include "game/create_list_script.h"
 #include "game/list_object_data.h"
 #include "platform/core/world.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask.h"
 #include "screens/screens.h"
@@ -107,6 +108,7 @@ void buildCreateListScreen(engine::World& world) {
   auto& back =
       textButton(root, "back", "Back", "Volver", look::kMuted, [&editor] { editor.back(); });
   place(back.gameObject(), kBottom, {135, 28}, {150, 78});
+  engine::backPresses(back);
 }
 
 }  // namespace frente

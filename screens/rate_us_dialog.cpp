@@ -1,6 +1,7 @@
 #include "screens/rate_us_dialog.h"
 
 #include "platform/core/resources.h"
+#include "platform/ui/back_action.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
 #include "shell/menu_settings.h"
@@ -79,6 +80,7 @@ RateUs& buildRateUsDialog(GameObject& parent) {
   }
   rate.btn_cancel =
       &dialogButton(message, "CloseRateUs", {-105, 30}, [&rate] { rate.CloseRateUs(); });
+  engine::backPresses(*rate.btn_cancel->gameObject().parent()->GetComponent<engine::Button>());
   rate.btn_send_text = &dialogButton(message, "SendRate", {105, 30}, [&rate] { rate.SendRate(); });
   rate.btn_send = rate.btn_send_text->gameObject().parent();
   rate.btn_send->SetActive(false);  // until a star is chosen

@@ -4,6 +4,7 @@
 #include "keys/stored_settings.h"
 #include "platform/core/world.h"
 #include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/raw_image.h"
 #include "screens/rate_us_dialog.h"
 #include "screens/screens.h"
@@ -85,6 +86,7 @@ void buildResults(GameObject& root, NameGenerator& round, ReplayCam& cam) {
     round.back();
   });
   place(back.gameObject(), kBottom, {135, 50}, {150, 80});
+  engine::backPresses(back);
 
   buildVideoPanel(results, cam);
   cam.rateUsPanel = &buildRateUsDialog(results).gameObject();  // over everything else

@@ -5,6 +5,7 @@
 #include "keys/screen_names.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
+#include "platform/ui/back_action.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/cambiar_color_barra.h"
@@ -147,7 +148,7 @@ GameObject& buildSettings(GameObject& root, splashScript& menu) {
 
 // The balance at the top right, and the reward button under the tagline that appears when a
 // network has a video; it pays one coin.
-void buildCoins(GameObject& root) {
+RewardedPreload& buildCoins(GameObject& root) {
   GameObject& pill = place(root.createChild("Coins"), kTopRight, {-22, -30}, {196, 64});
   panel(pill, look::kPanelDark);
   icon(place(pill.createChild("Coin"), {0, 0.5f}, {10, 0}, {46, 46}), "Menu/coin");
@@ -158,16 +159,16 @@ void buildCoins(GameObject& root) {
   GameObject& reward = place(root.createChild("botonRecompensa"), kTop, {0, -302}, {470, 62});
   panel(reward, look::kGood);
   reward.AddComponent<cambiarColorBarra>();
-  reward.AddComponent<engine::Button>().onClick.AddListener([] {
-    if (PubliController::publiController) PubliController::publiController->mostrarIncentivado(0);
-  });
+  auto& offer = root.AddComponent<RewardedPreload>();
+  offer.button = &reward;
+  reward.AddComponent<engine::Button>().onClick.AddListener([&offer] { offer.watch(); });
   icon(place(reward.createChild("Icon"), {0, 0.5f}, {18, 0}, {36, 36}), "UI/icon_play",
        look::kPanelDark);
   GameObject& caption = fill(reward.createChild("Text"), 64, 4, 18, 4);
   label(caption, "Mostrar Incentivado Admob (+1 Coin)", 24, look::kPanelDark);
   reward.SetActive(false);
   coins.botonRecompensa = &reward;
-  root.AddComponent<RewardedPreload>();
+  return offer;
 }
 
 void wirePictures(splashScript& menu) {
@@ -207,7 +208,7 @@ void buildSplashScreen(engine::World& world) {
                              [&menu] { menu.settingsPressed(); });
   gear.sprite = Resources::sprite("UI/icon_settings");
   gear.color = look::kCream;
-  buildCoins(root);
+  RewardedPreload& rewarded = buildCoins(root);
 
   GameObject& title = place(root.createChild("Title"), kTop, {0, -104}, {480, 150});
   label(title, "frente", 130, look::kAccent);
@@ -217,6 +218,8 @@ void buildSplashScreen(engine::World& world) {
 
   menu.panelSettingsFondo = &buildHowTo(root);
   menu.panelSettings = &buildSettings(root, menu);
+  // Back closes the panel, as the gear that opened it does.
+  menu.panelSettings->AddComponent<engine::BackAction>().run = [&menu] { menu.settingsPressed(); };
   menu.panelSettings->find("AdSettings")->AddComponent<GDPRButton>();
   buildTimeChoice(root, menu);
   buildToggles(root, menu);
@@ -224,6 +227,7 @@ void buildSplashScreen(engine::World& world) {
   auto& start = textButton(root, "startPressed", "Play", "Jugar", look::kAccent,
                            [&menu] { menu.startPressed(); });
   place(start.gameObject(), kBottom, {0, 18 + look::kBannerSpace}, {380, 100});
+  rewarded.toast = &screenToast(root, 140 + look::kBannerSpace);  // over all of the menu
 
   // Lives for the whole run: the place for overlays every screen shares.
   GameObject& overlay = fill(world.CreateObject("Overlay"));

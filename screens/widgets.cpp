@@ -5,6 +5,8 @@
 #include "platform/ui/scroll_rect.h"
 #include "shell/localizar_texto_general.h"
 #include "shell/look.h"
+#include "shell/toast_backdrop.h"
+#include "shell/toast_message.h"
 
 namespace frente::widgets {
 
@@ -93,6 +95,22 @@ engine::Button& textButton(GameObject& parent, std::string name, std::string eng
   GameObject& caption = fill(o.createChild("Text"), 16, 6, 16, 6);
   localLabel(caption, std::move(english), std::move(spanish), 34, look::kPanelDark);
   return button;
+}
+
+frente::toastMessage& screenToast(GameObject& root, float bottom) {
+  GameObject& o = place(root.createChild("Toast"), kBottom, {0, bottom}, {460, 84});
+  auto& backdrop = o.AddComponent<ToastBackdrop>();
+  backdrop.pill = &panel(o, look::kCream);
+  backdrop.pill->raycastTarget = false;  // a message, not something to press
+  backdrop.pill->setEnabled(false);
+  backdrop.colour = look::kCream.withAlpha(0.95f);
+  GameObject& text = fill(o.createChild("Text"), 18, 6, 18, 6);
+  auto& toast = text.AddComponent<toastMessage>();
+  toast.txt = &label(text, "", 32, Color::black());
+  toast.txt->raycastTarget = false;
+  toast.txt->setEnabled(false);
+  backdrop.label = toast.txt;
+  return toast;
 }
 
 }  // namespace frente::widgets

@@ -8,6 +8,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace frente {
+class toastMessage;
+}
+
 // Small builders the screen layouts share, so every screen has the same look.
 namespace frente::widgets {
 
@@ -44,5 +48,9 @@ GameObject& listRow(GameObject& content, std::string name, float inset, float he
 // A rounded button named after its action, with a localised caption.
 engine::Button& textButton(GameObject& parent, std::string name, std::string english,
                            std::string spanish, Color colour, std::function<void()> action);
+
+// A short message over the lower part of the screen, `bottom` units above its bottom edge; it
+// takes no touches.
+frente::toastMessage& screenToast(GameObject& root, float bottom);
 
 }  // namespace frente::widgets

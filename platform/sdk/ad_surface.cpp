@@ -8,7 +8,9 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/sdk/simulated_load.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covering_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -40,8 +42,10 @@ constexpr const char* kBannerLayer = "SimulatedAdBanners";
 constexpr const char* kCardLayer = "SimulatedAdCards";
 
 // Add after the object's Image, which becomes the button's target graphic.
-void pressable(GameObject& o, std::function<void()> action) {
-  o.AddComponent<Button>().onClick.AddListener(std::move(action));
+Button& pressable(GameObject& o, std::function<void()> action) {
+  auto& button = o.AddComponent<Button>();
+  button.onClick.AddListener(std::move(action));
+  return button;
 }
 
 // The countdown of a video ad, on unscaled time from the moment it shows.
@@ -124,6 +128,7 @@ GameObject* AdSurface::begin(const std::string& name, bool card) {
   }
   GameObject& o = world->CreateObject(name, &layer(*world, card));
   o.AddComponent<SurfaceWatch>().owner = this;
+  if (card) o.AddComponent<CoveringView>();
   object_ = &o;
   return object_;
 }
@@ -182,7 +187,7 @@ bool AdSurface::showCard(const CardLook& look) {
   GameObject& close = o->createChild(look.closeName);
   close.rect().anchor({1, 1}, {-24, -24}, {88, 88});
   roundedImage(close, kClose);
-  pressable(close, look.onClose);
+  backPresses(pressable(close, look.onClose));  // a phone's back key closes the card too
   GameObject& cross = close.createChild("icon");
   cross.rect().stretch(20, 20, 20, 20);
   auto& icon = cross.AddComponent<Image>();

@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/sdk/ad_surface.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covering_view.h"
 #include "platform/ui/image.h"
 
 namespace engine::sdk::appevents {
@@ -89,6 +90,7 @@ class CoverScreen : public Component {
 
 void showCover(World& world, double seconds) {
   GameObject& screen = world.CreateObject("appEventsScreen", &world.persistentRoot());
+  screen.AddComponent<CoveringView>();
   screen.rect().stretch();
   screen.AddComponent<Image>().color = kShade;
   auto& cover = screen.AddComponent<CoverScreen>();

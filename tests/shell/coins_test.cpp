@@ -85,6 +85,38 @@ TEST_F(RewardsTest, EachNetworkWithAVideoShowsOnTheCoinButtonAndARewardPaysOneCo
   EXPECT_EQ(PlayerPrefs::GetInt("VideoVisto", 0), 0);  // the coins do not widen the categories
 }
 
+// Each video shown from the coin button, rewarded or closed early, asks for the next one, and
+// the button comes back when it is ready; a tap that finds no video says so.
+TEST_F(RewardsTest, TheCoinButtonComesBackAfterEveryVideoAndSaysWhenThereIsNone) {
+  CoinsController& coins = menu();
+  game.frame();
+  auto preloads = [&] {
+    return std::count(admob->llamadas.begin(), admob->llamadas.end(), "preload");
+  };
+  for (bool reward : {true, true, false}) {
+    SCOPED_TRACE(reward ? "rewarded" : "closed early");
+    videoReady("Admob");
+    ASSERT_TRUE(coins.botonRecompensa->activeSelf());
+    admob->llamadas.clear();
+    ASSERT_TRUE(game.tap("botonRecompensa"));
+    EXPECT_EQ(admob->llamadas, std::vector<std::string>{"incentivado 0"});
+    EXPECT_FALSE(coins.botonRecompensa->activeSelf());  // while the video plays
+    if (reward) rewarded("Admob");
+    game.runFor(0.1);  // the video has gone
+    EXPECT_EQ(preloads(), 1);
+  }
+  EXPECT_EQ(balance(coins), "Coins: 2");
+
+  videoReady("Admob");
+  admob->sirveIncentivado = false;
+  admob->llamadas.clear();
+  ASSERT_TRUE(game.tap("botonRecompensa"));
+  game.frame();
+  EXPECT_TRUE(admob->llamadas.empty());
+  EXPECT_EQ(game.world().findActive("Toast")->GetComponentInChildren<engine::Text>()->text,
+            "No video right now");
+}
+
 TEST_F(RewardsTest, TheLargestBalanceStaysPut) {
   PlayerPrefs::SetInt("Coins", INT_MAX);
   CoinsController& coins = menu();

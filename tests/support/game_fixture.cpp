@@ -8,8 +8,10 @@
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/device/back_key.h"
 #include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/finger.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/web/web_engine.h"
@@ -37,10 +39,12 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   services_.web.bind(web_.get());
   world_ = std::make_unique<engine::World>(canvas().size());
   ui_ = std::make_unique<engine::UiInput>(*world_);
+  back_ = engine::BackKey::pressed().subscribe([this] { engine::goBack(*world_, *ui_); });
   frente::registerScreens(*world_);
 }
 
 GameFixture::~GameFixture() {
+  back_.reset();
   ui_.reset();
   world_.reset();
   services_.web.bind(nullptr);
@@ -96,9 +100,19 @@ std::string GameFixture::nextScreen() {
   return world_->activeScene();
 }
 
-bool GameFixture::tap(const std::string& name) {
-  // The finger sees the screen as it stands now, drawn or not since the last change.
+void GameFixture::layOut() {
+  // What a finger or the back key meets is the screen as it stands now, drawn or not since the
+  // last change.
   engine::layoutAndDraw(*world_, canvas(), engine::Color::black());
+}
+
+void GameFixture::back() {
+  layOut();
+  engine::BackKey::pressed().invoke();
+}
+
+bool GameFixture::tap(const std::string& name) {
+  layOut();
   return engine::tapButton(*world_, *ui_, name, 1, engine::Time::unscaledTime()).outcome ==
          engine::FingerTap::Outcome::Pressed;
 }

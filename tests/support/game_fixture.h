@@ -56,8 +56,12 @@ class GameFixture {
   // A finger on the centre of the first active button of that name; false when there is none,
   // it is disabled or something covers it there.
   bool tap(const std::string& name);
+  // The phone's back key, as the app hands it on.
+  void back();
 
  private:
+  void layOut();
+
   TempFolder data_;
   LogCapture log_;
   engine::Services services_;
@@ -67,6 +71,7 @@ class GameFixture {
   std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;
+  engine::Subscription back_;
 };
 
 }  // namespace frente_test
