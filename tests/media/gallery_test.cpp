@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <system_error>
 
 #include "platform/media/gallery.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sample_video.h"
 #include "tests/support/temp_folder.h"
@@ -71,15 +70,12 @@ TEST_F(GalleryTest, NoVideoNoCopy) {
 // A disk that fills up during the copy (the file size limit fails the writes as a full disk
 // would): the system's reason is logged, and no half copy stays.
 TEST_F(GalleryTest, ACopyThatCannotBeWrittenSaysWhyAndLeavesNothing) {
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 4 * 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  fs::path saved = gallery.save(video(), "");
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
+  const fs::path film = video();  // made before the limit, which is for the copy alone
+  fs::path saved;
+  {
+    frente_test::FileSizeLimit full(4 * 1024);
+    saved = gallery.save(film, "");
+  }
   EXPECT_TRUE(saved.empty());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0], "Gallery: could not save " + video().string() + " to " +

@@ -1,17 +1,16 @@
 #include "platform/media/mp4_recorder.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <regex>
 #include <thread>
 #include <vector>
 
 #include "tests/media/probe_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait_for.h"
@@ -163,22 +162,15 @@ TEST(MP4Recorder, AFilmThatCannotBeMadeFailsWithOneLogLineSayingWhyAndNoFile) {
 TEST(MP4Recorder, ADiskThatFillsUpLeavesNoHalfWrittenFile) {
   frente_test::TempFolder folder;
   frente_test::LogCapture log;
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 16 * 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
   std::optional<std::filesystem::path> path;
   std::filesystem::path file;
   {
+    frente_test::FileSizeLimit full(16 * 1024);
     MP4Recorder recorder(320, 240, 30, 44100, 2, 5909760, 3, folder.path());
     file = recorder.file();
     film(recorder, 3);
     path = waitForFile(recorder);
   }
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(path);
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(file));
