@@ -90,6 +90,7 @@ void buildResults(GameObject& root, NameGenerator& round, ReplayCam& cam) {
 
   buildVideoPanel(results, cam);
   cam.rateUsPanel = &buildRateUsDialog(results).gameObject();  // over everything else
+  cam.aviso = &screenToast(results, 150);
 }
 
 // The players, seen by the front camera, fill the screen behind the word signs.

@@ -122,6 +122,7 @@ engine::Routine ReplayCam::finish(engine::FinishedRecording finished, engine::Ta
 }
 
 void ReplayCam::OnDestroy() {
+  *here_ = false;
   if (!videoRecorder) return;
   // Left before the film was finished: nothing half-written stays, and the microphone stops.
   stopInputs();

@@ -13,6 +13,8 @@
 
 namespace frente {
 
+class toastMessage;
+
 // Films the round screen for the length of a round (pre-countdown and round), then shows the
 // video panel: replay, save to the gallery, share. The film is deleted by the back action, or at
 // the next launch.
@@ -22,6 +24,7 @@ class ReplayCam : public engine::Component {
   engine::GameObject* panelPlay = nullptr;
   engine::GameObject* panelCompartir = nullptr;
   engine::GameObject* rateUsPanel = nullptr;
+  toastMessage* aviso = nullptr;  // says so when nothing on the device can take a shared film
   int videoWidth = 1280;
   int videoHeight = 720;
   std::string ruta;  // empty until the file is ready
@@ -59,6 +62,8 @@ class ReplayCam : public engine::Component {
   void deleteMarkedVideo();
   void stopInputs();
 
+  // False once the screen has gone: a share's late answer finds no toast then.
+  std::shared_ptr<bool> here_ = std::make_shared<bool>(true);
   // The film's length, pre-countdown and round, once the screen has started.
   double filmSeconds_ = std::numeric_limits<double>::infinity();
 };

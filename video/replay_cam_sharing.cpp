@@ -7,6 +7,7 @@
 #include "platform/media/share_sheet.h"
 #include "platform/store/player_prefs.h"
 #include "shell/saturating.h"
+#include "shell/toast_message.h"
 #include "video/replay_cam.h"
 
 // What the players do with the finished film: replay, keep and share it, and leave it behind.
@@ -34,7 +35,11 @@ void ReplayCam::Compartir() {
     engine::PlayerPrefs::Save();
     if (rateUsPanel) rateUsPanel->SetActive(true);
   }
-  engine::services().shareSheet->share(ruta);
+  engine::services().shareSheet->share(ruta, [here = here_, toast = aviso] {
+    if (*here && toast)
+      toast->showToast(keys::DeviceLanguage.get() == 1 ? "Ninguna app puede compartir el vídeo aquí"
+                                                       : "No app can share the video here");
+  });
   PubliController::cargarInter(0);
 }
 

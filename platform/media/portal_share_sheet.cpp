@@ -99,30 +99,37 @@ PortalShareSheet::~PortalShareSheet() {
   for (auto& request : requests_) request.wait();
 }
 
-void PortalShareSheet::offer(const fs::path& video) {
+void PortalShareSheet::offer(const fs::path& video, Untaken untaken) {
   std::erase_if(requests_, [](const std::future<void>& r) {
     return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  requests_.push_back(std::async(std::launch::async, [this, video] { run(video); }));
+  requests_.push_back(std::async(
+      std::launch::async, [this, video, untaken = std::move(untaken)] { run(video, untaken); }));
 }
 
-void PortalShareSheet::run(const fs::path& video) {
+void PortalShareSheet::run(const fs::path& video, Untaken untaken) {
   std::string line;
   std::string why;
+  bool taken = false;
   if (!GioLibrary::open(why)) {
     line = "Share sheet: not sharing " + video.string() + ": " + why;
   } else if (why = askPortal(busAddress_, video); why.empty()) {
+    taken = true;
     line = "Share sheet: offered " + video.string() + " to the desktop's applications";
   } else {
     fs::path folder = video.parent_path();
     std::string openError;
     line = "Share sheet: no desktop portal answered (" + why + "); ";
-    if (openWithSystem_(fileUri(folder), openError))
+    taken = openWithSystem_(fileUri(folder), openError);
+    if (taken)
       line += "opened the folder " + folder.string() + " with the system instead";
     else
       line += "could not open the folder " + folder.string() + " either: " + openError;
   }
-  world_.post([line] { Log::write(line); });
+  world_.post([line, taken, untaken = std::move(untaken)] {
+    Log::write(line);
+    if (!taken && untaken) untaken();
+  });
 }
 
 }  // namespace engine

@@ -6,12 +6,12 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-void ShareSheet::share(const fs::path& video) {
+void ShareSheet::share(const fs::path& video, Untaken untaken) {
   if (auto reason = unplayableReason(video)) {
     Log::write("Share sheet: not sharing " + video.string() + ": " + *reason);
     return;
   }
-  offer(video);
+  offer(video, std::move(untaken));
 }
 
 ShareSheet& ShareSheet::none() {
@@ -19,7 +19,7 @@ ShareSheet& ShareSheet::none() {
   return sheet;
 }
 
-void LoggedShareSheet::offer(const fs::path& video) {
+void LoggedShareSheet::offer(const fs::path& video, Untaken) {
   Log::write("Share sheet: offering " + video.string() + " to the device's applications");
 }
 

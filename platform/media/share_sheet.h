@@ -14,19 +14,22 @@ class World;
 // logged and nothing is offered.
 class ShareSheet {
  public:
+  // Main thread, later: nothing on this device could take the video.
+  using Untaken = std::function<void()>;
+
   virtual ~ShareSheet() = default;
-  void share(const std::filesystem::path& video);
+  void share(const std::filesystem::path& video, Untaken untaken = {});
   // No share sheet on this device: every request is logged and goes nowhere.
   static ShareSheet& none();
 
  protected:
-  virtual void offer(const std::filesystem::path& video) = 0;
+  virtual void offer(const std::filesystem::path& video, Untaken untaken) = 0;
 };
 
 // Headless runs: the request goes to the log.
 class LoggedShareSheet final : public ShareSheet {
  protected:
-  void offer(const std::filesystem::path& video) override;
+  void offer(const std::filesystem::path& video, Untaken untaken) override;
 };
 
 // The desktop's own way: the XDG desktop portal's application chooser (OpenURI.OpenFile with
@@ -44,10 +47,10 @@ class PortalShareSheet final : public ShareSheet {
   ~PortalShareSheet() override;
 
  protected:
-  void offer(const std::filesystem::path& video) override;
+  void offer(const std::filesystem::path& video, Untaken untaken) override;
 
  private:
-  void run(const std::filesystem::path& video);
+  void run(const std::filesystem::path& video, Untaken untaken);
 
   World& world_;
   std::string busAddress_;

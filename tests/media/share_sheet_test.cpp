@@ -77,10 +77,12 @@ TEST_F(ShareSheetTest, WithoutAPortalTheFolderOpens) {
     openWorks = c.openWorks;
     {
       auto shareSheet = sheet(c.bus.empty() ? bus.address() : c.bus);
-      shareSheet.share(video());
+      bool untaken = false;  // nothing could take it: the game tells the player
+      shareSheet.share(video(), [&untaken] { untaken = true; });
       std::string line = outcome();
       EXPECT_TRUE(line.starts_with("Share sheet: no desktop portal answered (")) << line;
       EXPECT_TRUE(line.ends_with(c.ending)) << line;
+      EXPECT_EQ(untaken, !c.openWorks);
     }
     EXPECT_EQ(opened, std::vector<std::string>{"file://" + video().parent_path().string()});
   }

@@ -7,6 +7,8 @@
 #include "platform/media/share_sheet.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "shell/toast_message.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/sample_video.h"
 #include "video/replay_cam.h"
@@ -20,9 +22,13 @@ using frente::ReplayCam;
 class SharedFiles final : public engine::ShareSheet {
  public:
   std::vector<fs::path> offered;
+  bool anyoneTakesIt = true;
 
  protected:
-  void offer(const fs::path& video) override { offered.push_back(video); }
+  void offer(const fs::path& video, Untaken untaken) override {
+    offered.push_back(video);
+    if (!anyoneTakesIt) untaken();
+  }
 };
 
 // The round screen with filming off, at its results, given a finished film as the recorder would
@@ -114,6 +120,15 @@ TEST_F(ReplayCamSharingTest, EveryShareCountsTowardsTheRatingPrompt) {
   game.frame();
   EXPECT_FALSE(rateUsShown());
   EXPECT_EQ(PlayerPrefs::GetInt("NumTimesShared", 0), 5);
+}
+
+TEST_F(ReplayCamSharingTest, AShareNothingCanTakeSaysSo) {
+  finishedFilm();
+  shared.anyoneTakesIt = false;
+  ASSERT_TRUE(game.tap("Compartir"));
+  game.frame();
+  EXPECT_EQ(shared.offered.size(), 1u);
+  EXPECT_EQ(cam->aviso->txt->text, "No app can share the video here");
 }
 
 TEST_F(ReplayCamSharingTest, BackDeletesTheFilmOnce) {
