@@ -79,6 +79,7 @@ void ReplayCam::StartRecording() {
     engine::MP4Recorder* recorder = videoRecorder.get();
     const engine::RealtimeClock* clock = recordingClock.get();
     audioDevice->StartRunning([recorder, clock](const float* samples, int frames) {
+      if (clock->isPaused()) return;  // the film's time stands still, so does its sound
       recorder->CommitSamples(samples, frames, clock->timestamp());
     });
   }

@@ -14,6 +14,7 @@
 #include "platform/media/tone_microphone.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covering_view.h"
 #include "tests/media/probe_file.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/wait_for.h"
@@ -143,6 +144,35 @@ TEST_F(ReplayCamTest, FilmsTheRoundWithSoundThenMarksTheFileAndShowsThePanel) {
   EXPECT_EQ(probed.audioCodec, "aac");
   EXPECT_EQ(probed.sampleRate, 44100);
   EXPECT_EQ(probed.channels, 1);
+}
+
+// What covers the game as a view of its own (an ad's card, the app-events screen) is not filmed:
+// the film holds the game's last picture meanwhile. Its time follows the round's: where the
+// game's time stood still under the cover, so does the film's, and every frame of it is there.
+TEST_F(ReplayCamTest, AViewOverTheGameIsNotFilmedAndTheFilmKeepsTheRoundsLength) {
+  struct Case {
+    const char* name;
+    bool gameStandsStill;
+    size_t frames;
+  } cases[] = {{"the game runs on", false, 1050 - 150}, {"the game stands still", true, 1050}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReplayCam& replay = start();  // a second round deletes the first one's film
+    film(replay, 10, 1.0 / 30);
+    auto& world = game.world();
+    engine::GameObject& cover = world.CreateObject("cover", &world.persistentRoot());
+    cover.AddComponent<engine::CoveringView>();
+    if (c.gameStandsStill) engine::Time::timeScale = 0;
+    film(replay, 5, 1.0 / 30);
+    engine::Time::timeScale = 1;
+    world.Destroy(cover);
+    film(replay, c.gameStandsStill ? 25.1 : 20.1, 1.0 / 30);
+    waitForFinish(replay);
+    ASSERT_EQ(films(game.data()).size(), 1u);
+    auto probed = frente_test::probeFile(films(game.data())[0]);
+    EXPECT_EQ(probed.frameTimes.size(), c.frames);
+    EXPECT_NEAR(probed.seconds, 35, 0.1);
+  }
 }
 
 TEST_F(ReplayCamTest, ARoundOfSixtySecondsStopsFilmingSixtyFiveSecondsAfterTheScreenStarts) {
