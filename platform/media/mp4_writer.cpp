@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/media/av_error.h"
@@ -25,6 +26,33 @@ constexpr double kAudioGapSeconds = 0.25;
 
 std::string failed(const char* what, int code) {
   return std::string(what) + ": " + avErrorText(code);
+}
+
+// Where a picture of another shape than the film goes inside it: as large as fits, centred,
+// at even places and sizes (4:2:0 pictures). A shape within a pixel or two of the film's, as
+// rounding gives, fills it.
+struct Placement {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+Placement fitInside(int pictureWidth, int pictureHeight, int filmWidth, int filmHeight) {
+  int64_t width = filmWidth, height = filmHeight;
+  if (int64_t{pictureWidth} * filmHeight > int64_t{pictureHeight} * filmWidth)
+    height = int64_t{filmWidth} * pictureHeight / pictureWidth;
+  else
+    width = int64_t{filmHeight} * pictureWidth / pictureHeight;
+  if (width >= filmWidth - 2 && height >= filmHeight - 2) return {0, 0, filmWidth, filmHeight};
+  int w = std::max(2, static_cast<int>(width) & ~1), h = std::max(2, static_cast<int>(height) & ~1);
+  return {((filmWidth - w) / 2) & ~1, ((filmHeight - h) / 2) & ~1, w, h};
+}
+
+// Black in the film's limited-range YUV.
+void paintBlack(AVFrame& picture) {
+  const int chromaHeight = (picture.height + 1) / 2;
+  for (int y = 0; y < picture.height; ++y)
+    std::memset(picture.data[0] + y * picture.linesize[0], 16, picture.width);
+  for (int plane = 1; plane <= 2; ++plane)
+    for (int y = 0; y < chromaHeight; ++y)
+      std::memset(picture.data[plane] + y * picture.linesize[plane], 128, (picture.width + 1) / 2);
 }
 
 }  // namespace
@@ -134,16 +162,23 @@ std::string Mp4Writer::encode(AVCodecContext* codec, AVStream* stream, AVFrame* 
 
 std::string Mp4Writer::writeVideo(const RecorderPipeline::RawFrame& frame) {
   if (frame.slot <= lastSlot_) return {};
+  // A window resized while filming: the picture keeps its shape, with black bars around it.
+  const Placement at = fitInside(frame.width, frame.height, format_.width, format_.height);
   scaler_ = av_->sws_getCachedContext(scaler_, frame.width, frame.height, AV_PIX_FMT_RGB32,
-                                      format_.width, format_.height, AV_PIX_FMT_YUV420P,
-                                      SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                      at.width, at.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                      nullptr, nullptr, nullptr);
   if (!scaler_)
     return "no scaler for " + std::to_string(frame.width) + "x" + std::to_string(frame.height);
   int rc = av_->av_frame_make_writable(picture_);
   if (rc < 0) return failed("picture buffer", rc);
+  const bool bars = at.width != format_.width || at.height != format_.height;
+  if (bars) paintBlack(*picture_);
+  uint8_t* target[4] = {picture_->data[0] + at.y * picture_->linesize[0] + at.x,
+                        picture_->data[1] + at.y / 2 * picture_->linesize[1] + at.x / 2,
+                        picture_->data[2] + at.y / 2 * picture_->linesize[2] + at.x / 2, nullptr};
   const uint8_t* source[1] = {frame.pixels.data()};
   const int pitch[1] = {frame.pitch};
-  av_->sws_scale(scaler_, source, pitch, 0, frame.height, picture_->data, picture_->linesize);
+  av_->sws_scale(scaler_, source, pitch, 0, frame.height, target, picture_->linesize);
   picture_->pts = frame.slot;
   // A key frame every interval of film time, by the frames' timestamps: after dropped frames a
   // count of frames would put them late.

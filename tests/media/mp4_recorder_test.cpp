@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/media/movie_decoder.h"
 #include "tests/media/probe_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/log_capture.h"
@@ -121,6 +122,34 @@ TEST(MP4Recorder, HoldingFramesKeepsEveryOne) {
   ASSERT_TRUE(path);
   EXPECT_EQ(probeFile(*path).frameTimes.size(), 150u);
   EXPECT_EQ(recorder.stats().framesDropped, 0);
+}
+
+// A window resized while filming gives pictures of another shape: they keep it, with black
+// bars, rather than being squashed into the film's.
+TEST(MP4Recorder, APictureOfAnotherShapeIsLetterboxed) {
+  frente_test::TempFolder folder;
+  MP4Recorder recorder(64, 48, 30, 44100, 2, 5909760, 3, folder.path());
+  std::vector<uint32_t> white(96 * 24, 0xffffffffu);  // four times as wide as high
+  for (int i = 0; i < 30; ++i)
+    recorder.CommitFrame(
+        96, 24,
+        [&white](int& pitch) {
+          pitch = 96 * 4;
+          return reinterpret_cast<const uint8_t*>(white.data());
+        },
+        i / 30.0);
+  auto path = waitForFile(recorder);
+  ASSERT_TRUE(path);
+  std::string error;
+  auto film = engine::MovieDecoder::open(*path, error);
+  ASSERT_TRUE(film) << error;
+  ASSERT_TRUE(film->decodeUntil(0.5));
+  auto brightness = [&](int x, int y) {
+    return film->picture()[static_cast<size_t>(y) * film->width() + x] & 0xff;
+  };
+  EXPECT_LT(brightness(32, 4), 40u);    // the bar above
+  EXPECT_GT(brightness(32, 24), 200u);  // the picture, 16 rows high in the middle
+  EXPECT_LT(brightness(32, 44), 40u);   // the bar below
 }
 
 // Without a microphone the film still gets a sound track, of silence, as long as the picture.
