@@ -1,9 +1,10 @@
-// The page's backend and services. What the page cannot reach yet (cameras and films, web
-// pages) stays unbound, so the game behaves as on a device without them, and the
-// log says so once at launch.
+// The page's backend and services. What the page cannot reach yet (cameras and films) stays
+// unbound, so the game behaves as on a device without them, and the log says so once at launch.
+// Web pages are frames of the page.
 #include <optional>
 
 #include "app/machine_services.h"
+#include "app/maker_origins.h"
 #include "platform/backend/browser/web_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -21,10 +22,19 @@ using namespace engine;
 
 constexpr Vector2 kReferenceSize{540, 1170};
 
+// Links leaving the maker's servers open outside the game; a scenario's frames wait for a
+// page being loaded, as headless ones do.
+WebEngineSettings webEngineSettings(bool frameClock) {
+  WebEngineSettings web;
+  web.ownOrigins = makerOrigins();
+  web.repeatableFrames = frameClock;
+  return web;
+}
+
 class BrowserServices final : public MachineServices {
  public:
   BrowserServices(Services& services, const MachineContext& c)
-      : http_(c.settings.httpTimeoutSeconds) {
+      : http_(c.settings.httpTimeoutSeconds), web_(webEngineSettings(c.frameClock)) {
     // A scenario only says what it would have opened, as a headless run does; a player's
     // links open in a new tab.
     if (c.frameClock) {
@@ -38,11 +48,12 @@ class BrowserServices final : public MachineServices {
     boundOpener_.emplace(services.openAddress, *opener_);
     boundClipboard_.emplace(services.clipboard, clipboard_);
     boundHttp_.emplace(services.http, http_);
-    Log::write("This page has no camera, microphone or web pages yet");
+    boundWeb_.emplace(services.web, web_);
+    Log::write("This page has no camera or microphone yet");
   }
 
   Http& http() override { return http_; }
-  WebEngine& web() override { return WebEngine::none(); }
+  WebEngine& web() override { return web_; }
   std::shared_ptr<void> bindForWorld(Services&, World&) override { return nullptr; }
 
  private:
@@ -54,6 +65,8 @@ class BrowserServices final : public MachineServices {
   std::optional<Binding<AddressOpener>> boundOpener_;
   std::optional<Binding<Sounds>> boundSounds_;
   std::optional<Binding<Http>> boundHttp_;
+  WebEngine web_;
+  std::optional<Binding<WebEngine>> boundWeb_;
 };
 
 }  // namespace

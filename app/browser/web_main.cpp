@@ -17,6 +17,7 @@
 #include "platform/core/services.h"
 #include "platform/core/world.h"
 #include "platform/device/device_info.h"
+#include "platform/web/web_engine.h"
 
 namespace {
 
@@ -50,9 +51,11 @@ void frame(void* arg) {
   auto* page = static_cast<PageRun*>(arg);
   auto until = std::chrono::steady_clock::now() + kScenarioSlice;
   bool going = true;
+  // A scenario's game time waits while a web page comes in (in the browser's own time).
+  auto waiting = [page] { return page->scenario && engine::services().web->settling(); };
   do {
     going = page->run.frame();
-  } while (going && page->scenario && std::chrono::steady_clock::now() < until);
+  } while (going && page->scenario && !waiting() && std::chrono::steady_clock::now() < until);
   if (going) return;
   emscripten_cancel_main_loop();
   keepAwake(false);

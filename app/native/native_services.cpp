@@ -5,8 +5,8 @@
 #include <iostream>
 #include <optional>
 
-#include "ads/ad_settings.h"
 #include "app/machine_services.h"
+#include "app/maker_origins.h"
 #include "platform/backend/desktop_backend.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/core/resources.h"
@@ -22,7 +22,6 @@
 #include "platform/media/system_microphones.h"
 #include "platform/net/http_client.h"
 #include "platform/web/web_engine.h"
-#include "platform/web/web_origin.h"
 #include "shell/look.h"
 
 namespace frente {
@@ -39,9 +38,7 @@ WebEngineSettings webEngineSettings(const std::filesystem::path& data, const Dev
   WebEngineSettings web;
   web.dataFolder = data / "web";
   web.cacheFolder = data / "cache";
-  const ServerAddresses& servers = AdSettings::current().servers;
-  for (const std::string& server : {servers.adServer, servers.analyticsServer, servers.webServer})
-    web.ownOrigins.push_back(webOrigin(server));
+  web.ownOrigins = makerOrigins();
   web.repeatableFrames = headless;
   if (!device.localeCountry.empty())
     web.languages.push_back(device.localeLanguage + "-" + device.localeCountry);

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/core/services.h"
-#include "platform/media/address_opener.h"
 #include "platform/web/wpe_library.h"
 
 // The web engine and GLib keep a few allocations for the life of the process on purpose (type
@@ -57,20 +55,6 @@ WebEngine::~WebEngine() {
     }
   }
   restoreEnvironment();
-}
-
-WebEngine& WebEngine::none() {
-  static WebEngine absent{WebEngineSettings{}};
-  absent.state_ = State::Absent;
-  return absent;
-}
-
-void WebEngine::openOutside(const std::string& url) const {
-  if (settings_.openOutside) {
-    settings_.openOutside(url);
-  } else if (!services().openAddress->open(url)) {
-    Log::write("web view: nothing could open " + url);
-  }
 }
 
 bool WebEngine::start() {

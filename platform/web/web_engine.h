@@ -53,6 +53,9 @@ class WebEngine {
   void pump();
   // With repeatableFrames, waits (bounded) until every page whose load is under way has painted.
   void settle();
+  // With repeatableFrames, whether a page's load is still under way (at most settleSeconds):
+  // the browser's page, which cannot wait inside a frame, holds its next frames instead.
+  bool settling() const;
 
   bool started() const { return state_ == State::Started; }
   size_t openPages() const { return pages_.size(); }

@@ -187,13 +187,6 @@ struct WebPage::Signals {
   }
 };
 
-WebPage::WebPage(WebEngine& engine, int width, int height, Callbacks callbacks)
-    : engine_(&engine),
-      callbacks_(std::move(callbacks)),
-      requestedWidth_(std::max(width, 1)),
-      requestedHeight_(std::max(height, 1)),
-      origins_(engine.settings().ownOrigins) {}
-
 WebPage::~WebPage() {
   closeNative();
   if (engine_) engine_->forget(*this);
@@ -350,6 +343,8 @@ void WebPage::setScale(float scale) {
 int WebPage::cssPixels(int pixels) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / scale_)));
 }
+
+void WebPage::place(int, int) {}
 
 void WebPage::setVisible(bool visible) {
   if (visible == visible_) return;

@@ -41,6 +41,10 @@ class WebPage {
   void setScale(float scale);
   // Hidden pages are told so and stop painting.
   void setVisible(bool visible);
+  // Where the view drew the page this frame, in screen pixels from the screen's top-left
+  // corner. The browser's page lays its frame there (and hides a frame no view drew); the
+  // native page paints into pixels() wherever it is drawn.
+  void place(int x, int y);
 
   // Pointer input in page pixels (screen pixels from the page's top-left corner); WebKit
   // turns them into CSS pixels itself. button: 1 left;
@@ -78,6 +82,8 @@ class WebPage {
   // One step of the wait for a settled page; true once it is settled.
   bool settled(int64_t nowMicros);
   void giveUpSettling();
+  // The browser's page: a link its page's bridge handed over.
+  void followLink(const std::string& url, bool tapped);
 
   WebEngine* engine_;  // none once the engine has gone
   Callbacks callbacks_;
@@ -95,6 +101,7 @@ class WebPage {
   _WebKitWebContext* context_ = nullptr;
   _WebKitUserContentManager* content_ = nullptr;
   _WebKitWebView* view_ = nullptr;
+  bool framed_ = false;  // the browser's page: its <iframe> is open
   wpe_view_backend_exportable_fdo* exportable_ = nullptr;
   void* frameSink_ = nullptr;  // see FrameSink in the .cpp
   bool frameOwed_ = false;

@@ -84,6 +84,7 @@ void WebView::draw(Canvas& canvas, const Rect&) {
   if (page_) {
     page_->setScale(scale_);
     page_->resize(r.w, r.h);
+    page_->place(r.x, r.y);
   }
   SDL_Renderer* renderer = canvas.renderer();
   SDL_FRect target{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
