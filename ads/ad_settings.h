@@ -13,12 +13,15 @@ namespace frente {
 // with --config; the compiled defaults are the local stand-in's usual port
 // (`frente-maker-server --port 47801`), so a plain build never reaches beyond this machine.
 struct ServerAddresses {
-  std::string adServer = "http://127.0.0.1:47801";
-  std::string analyticsServer = "http://127.0.0.1:47801";
-  std::string webServer = "http://127.0.0.1:47801";
+  static constexpr const char* kStandIn = "http://127.0.0.1:47801";
+  std::string adServer = kStandIn;
+  std::string analyticsServer = kStandIn;
+  std::string webServer = kStandIn;
 };
 
-// What the start-up screen sets on the mediation controller.
+// The mediation controller's values of the layout. PubliController carries them as its own
+// fields (it derives from this), so these are its defaults too, and the start-up screen sets the
+// build's values on it in one assignment.
 struct PubliControllerSettings {
   int idApp = 7;
   std::string versionApp = "1";
@@ -32,9 +35,6 @@ struct PubliControllerSettings {
   // category screen (the lists are tested by substring).
   std::string escenasConBanners = "0_Splash,Categorias";
   std::string escenasSinInters = "0_Splash,EscenaJuego,CrearLista";
-  // The adapter objects, by name, in the order the controller initialises them; none: every
-  // network of the build's table (screens/ad_networks.cpp), in its order.
-  std::optional<std::vector<std::string>> controladoresRedes;
 };
 
 // The ad layer's values of this build. The app sets them at launch from the build settings;
@@ -42,8 +42,12 @@ struct PubliControllerSettings {
 struct AdSettings {
   ServerAddresses servers;
   PubliControllerSettings publi;
+  // The objects the start-up screen makes for the controller's controladoresRedes, by adapter
+  // name, in the order it initialises them (the key of that name in the "PubliController" group);
+  // none: every network of the build's table (screens/ad_networks.cpp), in its order.
+  std::optional<std::vector<std::string>> controladoresRedes;
   // The values of each network adapter, by adapter name; what an adapter's entry leaves out
-  // keeps the default of its network (screens/ad_networks.cpp).
+  // keeps the adapter's own default.
   std::map<std::string, AdapterValues, std::less<>> adapters;
 
   static const AdSettings& current();

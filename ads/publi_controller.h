@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/ad_event_args.h"
+#include "ads/ad_settings.h"
 #include "ads/zel_controlador_red.h"
 #include "ads/zel_ubicacion.h"
 #include "platform/core/component.h"
@@ -24,7 +25,11 @@ namespace frente {
 // placement and it walks that placement's waterfall of networks, spacing interstitials in time.
 // It lives for the whole run on an object of the start-up screen; until the app configuration
 // from the maker's ad server has been applied it knows no network and shows nothing.
-class PubliController : public engine::Component {
+//
+// Set in the layout: the fields of PubliControllerSettings (idApp, versionApp, the default orders
+// ordenPorDefecto..., tiempoEntreInterstitials, escenasConBanners and escenasSinInters, the
+// screen lists tested by substring against the name of each loaded screen), and these below.
+class PubliController : public engine::Component, public PubliControllerSettings {
  public:
   using IncentivadoEvent = engine::Event<PubliController*, const IncentivadoEventArgs&>;
   using InterstitialEvent = engine::Event<PubliController*, const InterstitialEventArgs&>;
@@ -32,17 +37,6 @@ class PubliController : public engine::Component {
   // The registered instance, through which the app and the adapters reach the controller.
   static PubliController* publiController;
 
-  // Set in the layout.
-  int idApp = 0;
-  std::string versionApp = "1";
-  std::vector<std::string> ordenPorDefectoBanners{"Admob-Nuestra"};
-  std::vector<std::string> ordenPorDefectoInters{"Admob-Nuestra"};
-  std::vector<std::string> ordenPorDefectoIncentivados{"Admob-Nuestra"};
-  std::vector<std::string> ordenPorDefectoNativos{"Admob-Nuestra"};
-  int tiempoEntreInterstitials = 60;
-  // Plain texts tested by substring against the name of each loaded screen.
-  std::string escenasConBanners = "Main,Scene2";
-  std::string escenasSinInters = "Splash,Juego";
   // The maker's ad server, such as "https://ads.example"; the configuration comes from there.
   std::string adServer;
   // The objects carrying the network adapters, in the order they are initialised.

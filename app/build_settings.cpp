@@ -189,7 +189,8 @@ void readServers(Group& root, ServerAddresses& servers) {
   group.finish();
 }
 
-void readPubliController(Group& root, PubliControllerSettings& p) {
+void readPubliController(Group& root, AdSettings& ads) {
+  PubliControllerSettings& p = ads.publi;
   Group group = root.child("PubliController");
   group.whole("idApp", p.idApp, INT_MIN);
   group.text("versionApp", p.versionApp);
@@ -204,7 +205,7 @@ void readPubliController(Group& root, PubliControllerSettings& p) {
   std::vector<std::string> listed;
   if (group.find("controladoresRedes")) {
     group.texts("controladoresRedes", listed, 0);
-    p.controladoresRedes = listed;
+    ads.controladoresRedes = listed;
   }
   std::set<std::string> seen;
   for (const std::string& name : listed) {
@@ -312,7 +313,7 @@ std::variant<BuildSettings, std::string> settingsOf(const Json& root) {
                 kLongestSeconds, false);
     http.finish();
     readServers(top, settings.ads.servers);
-    readPubliController(top, settings.ads.publi);
+    readPubliController(top, settings.ads);
     readAdapters(top, settings.ads);
     readMenu(top, settings.menu, settings.ads.servers.webServer);
     readHouse(top, settings);

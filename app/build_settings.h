@@ -9,6 +9,7 @@
 
 #include "ads/ad_settings.h"
 #include "house/house_settings.h"
+#include "platform/net/http_client.h"
 #include "platform/sdk/app_events_sdk.h"
 #include "platform/sdk/simulated_network.h"
 #include "shell/menu_settings.h"
@@ -38,12 +39,12 @@ namespace frente {
 //                                "coverAtSeconds": ..., "coverSeconds": 3}}}
 //
 // The adapter groups and the "simulated" groups are those of the ad networks' table, with its
-// keys and defaults (screens/ad_networks.cpp).
+// keys (screens/ad_networks.cpp); an adapter's defaults are its own member initialisers.
 //
 // Every key may be left out. Several files can be given; see readBuildSettings.
 struct BuildSettings {
   // The longest an HTTP request may take, connection and answer together.
-  double httpTimeoutSeconds = 15;
+  double httpTimeoutSeconds = engine::HttpClient::kDefaultTimeoutSeconds;
   AdSettings ads;
   MenuSettings menu;
   HouseSettings house;

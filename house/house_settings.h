@@ -4,7 +4,8 @@
 
 namespace frente {
 
-// What the menu screen sets on the install analytics.
+// The install analytics' values of the layout. ZelAnaliticaController carries them as its own
+// fields (it derives from this); the menu screen sets the build's values on it.
 struct AnaliticaSettings {
   int AppID = 7;  // the same app id the ad server knows
   std::string VersionCode = "1";

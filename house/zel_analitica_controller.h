@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "house/house_settings.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 
@@ -12,11 +13,10 @@ namespace frente {
 // the run and is read by the house ads and the consent popup. It lives on the menu screen, so it
 // starts again each time the menu opens: the data step and the report are retried until they
 // have worked once.
-class ZelAnaliticaController : public engine::Component {
+//
+// Set in the layout: the fields of AnaliticaSettings (AppID, VersionCode), and analyticsServer.
+class ZelAnaliticaController : public engine::Component, public AnaliticaSettings {
  public:
-  // Set in the layout.
-  int AppID = 0;
-  std::string VersionCode = "1";
   // The maker's analytics server, such as "https://analytics.example".
   std::string analyticsServer;
 

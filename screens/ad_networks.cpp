@@ -28,25 +28,21 @@ const std::vector<AdNetwork>& adNetworks() {
   using Admob = ZelAdmobController;
   using Facebook = ZelFacebookController;
   using Vantor = ZelVantorAdsController;
-  // AdMob's published sample ids serve test ads only.
+  // Each adapter's keys in the build settings; their defaults are the adapter's own.
   static const std::vector<AdNetwork> table{
-      adNetwork<Admob>(
-          "ZelAdmobController", "Admob", engine::sdk::admob::kNetwork,
-          {{"AdmobAppID", &Admob::AdmobAppID, "ca-app-pub-3940256099942544~3347511713"},
-           {"AdmobBanner", &Admob::AdmobBanner, "ca-app-pub-3940256099942544/6300978111"},
-           {"AdmobInter", &Admob::AdmobInter, "ca-app-pub-3940256099942544/1033173712"},
-           {"AdmobIncentivado", &Admob::AdmobIncentivado, "ca-app-pub-3940256099942544/5224354917"},
-           {"AdmobNativo", &Admob::AdmobNativo, "ca-app-pub-3940256099942544/2247696110"}}),
-      adNetwork<Facebook>(
-          "ZelFacebookController", "Facebook", engine::sdk::audience_network::kNetwork,
-          {{"idBannerFacebook", &Facebook::idBannerFacebook,
-            "00000000000000000_0000000000000000000"},
-           {"idInterFacebook", &Facebook::idInterFacebook, "00000000000000000_0000000000000000000"},
-           {"idIncentivadoFacebook", &Facebook::idIncentivadoFacebook,
-            "00000000000000000_0000000000000000000"}}),
-      adNetwork<Vantor>(
-          "ZelVantorAdsController", "Vantor", engine::sdk::vantor::kNetwork,
-          {{"appID", &Vantor::appID, "1234567"}, {"modoTest", &Vantor::modoTest, true}}),
+      adNetwork<Admob>("ZelAdmobController", "Admob", engine::sdk::admob::kNetwork,
+                       {{"AdmobAppID", &Admob::AdmobAppID},
+                        {"AdmobBanner", &Admob::AdmobBanner},
+                        {"AdmobInter", &Admob::AdmobInter},
+                        {"AdmobIncentivado", &Admob::AdmobIncentivado},
+                        {"AdmobNativo", &Admob::AdmobNativo}}),
+      adNetwork<Facebook>("ZelFacebookController", "Facebook",
+                          engine::sdk::audience_network::kNetwork,
+                          {{"idBannerFacebook", &Facebook::idBannerFacebook},
+                           {"idInterFacebook", &Facebook::idInterFacebook},
+                           {"idIncentivadoFacebook", &Facebook::idIncentivadoFacebook}}),
+      adNetwork<Vantor>("ZelVantorAdsController", "Vantor", engine::sdk::vantor::kNetwork,
+                        {{"appID", &Vantor::appID}, {"modoTest", &Vantor::modoTest}}),
       casa(),
   };
   return table;

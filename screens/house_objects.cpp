@@ -4,6 +4,7 @@
 #include "house/zel_gdpr_popup.h"
 #include "house/zel_nuestra_controller.h"
 #include "platform/core/world.h"
+#include "screens/ad_networks.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "shell/look.h"
@@ -22,8 +23,6 @@ constexpr const char* kGeneral =
     "makes sure that what you see is good and relevant to you. Below you can see how our partners "
     "use your information.";
 constexpr const char* kQuestion = "Keep seeing ads that are relevant to you?";
-// One entry per network adapter: there are four networks.
-constexpr int kLinkEntries = 4;
 constexpr float kLinkRow = 60;
 
 engine::Button& answerButton(GameObject& card, const char* name, float x, const char* caption,
@@ -41,8 +40,7 @@ engine::Button& answerButton(GameObject& card, const char* name, float x, const 
 void addAnalytics(engine::World& world) {
   auto& analitica =
       world.CreateObject("ZelAnaliticaController").AddComponent<ZelAnaliticaController>();
-  analitica.AppID = HouseSettings::current().analitica.AppID;
-  analitica.VersionCode = HouseSettings::current().analitica.VersionCode;
+  static_cast<AnaliticaSettings&>(analitica) = HouseSettings::current().analitica;
   analitica.analyticsServer = AdSettings::current().servers.analyticsServer;
 }
 
@@ -69,9 +67,11 @@ void buildConsentPopup(engine::World& world) {
   generalText.minSize = 15;
   popup.texto_general = &general;
 
+  // One entry for each network a build can list.
+  const int entries = static_cast<int>(adNetworks().size());
   GameObject& links =
-      place(card.createChild("contenedorLinks"), kTop, {0, -550}, {446, kLinkRow * kLinkEntries});
-  for (int i = 0; i < kLinkEntries; ++i) {
+      place(card.createChild("contenedorLinks"), kTop, {0, -550}, {446, kLinkRow * entries});
+  for (int i = 0; i < entries; ++i) {
     GameObject& entry = place(links.createChild("linkPoliticas" + std::to_string(i)), kTop,
                               {0, -kLinkRow * static_cast<float>(i)}, {446, kLinkRow - 8});
     panel(entry, look::kPanelDark);

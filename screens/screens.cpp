@@ -23,22 +23,13 @@ namespace {
 // once, on the start-up screen, and live for the whole run.
 void buildAdObjects(engine::World& world) {
   const AdSettings& settings = AdSettings::current();
-  const PubliControllerSettings& values = settings.publi;
   auto& publi = world.CreateObject("PubliController").AddComponent<PubliController>();
-  publi.idApp = values.idApp;
-  publi.versionApp = values.versionApp;
-  publi.ordenPorDefectoBanners = values.ordenPorDefectoBanners;
-  publi.ordenPorDefectoInters = values.ordenPorDefectoInters;
-  publi.ordenPorDefectoIncentivados = values.ordenPorDefectoIncentivados;
-  publi.ordenPorDefectoNativos = values.ordenPorDefectoNativos;
-  publi.tiempoEntreInterstitials = values.tiempoEntreInterstitials;
-  publi.escenasConBanners = values.escenasConBanners;
-  publi.escenasSinInters = values.escenasSinInters;
+  static_cast<PubliControllerSettings&>(publi) = settings.publi;
   publi.adServer = settings.servers.adServer;
   publi.inicializarPopup = [] { ZelGDPRPopup::inicializarPopup(); };
   std::vector<std::string> nombres;
-  if (values.controladoresRedes) {
-    nombres = *values.controladoresRedes;
+  if (settings.controladoresRedes) {
+    nombres = *settings.controladoresRedes;
   } else {
     for (const AdNetwork& network : adNetworks()) nombres.push_back(network.adapter);
   }

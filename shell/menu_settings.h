@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/ad_settings.h"
+
 namespace frente {
 
 // The menu's outward addresses, values of the build (group "splashScript" of --config).
@@ -13,7 +15,7 @@ struct MenuSettings {
   // The privacy-policy document, shown in the house-ad web view; by default the page of that
   // name on the maker's web server.
   static constexpr const char* kPrivacyPage = "/privacy_policy.txt";
-  std::string privacyPolicy = std::string("http://127.0.0.1:47801") + kPrivacyPage;
+  std::string privacyPolicy = ServerAddresses{}.webServer + kPrivacyPage;
 
   std::string storeLink() const { return "market://details?id=" + packageId; }
 

@@ -15,8 +15,9 @@ namespace frente {
 
 // One ad network the game can use: its adapter (a component, on an object named after it), the
 // simulated library that stands in for its client library, and the adapter's values with their
-// compiled defaults. Every network is one row of the table in screens/ad_networks.cpp; the build
-// settings, the start-up screen and the simulated libraries all read that table.
+// compiled defaults, the adapter's own member initialisers. Every network is one row of the table
+// in screens/ad_networks.cpp; the build settings, the start-up screen and the simulated libraries
+// all read that table.
 struct AdNetwork {
   // The adapter's name: its object's, and its group in the build settings.
   std::string adapter;
@@ -30,30 +31,32 @@ struct AdNetwork {
   std::function<void(engine::GameObject& object, const AdapterValues& values)> mount;
 };
 
-// A field of adapter A that a value of the build settings sets.
+// A field of adapter A that a value of the build settings sets, under its key.
 template <class A>
 struct AdapterField {
   std::string key;
   std::variant<std::string A::*, bool A::*> field;
-  AdapterValue byDefault;
 };
 
-// The row of adapter A: its fields become the defaults, and mounting sets them on the component.
+// The row of adapter A: the values its fields have on a fresh adapter become the defaults, and
+// mounting sets the given values on the component (the others keep their defaults).
 template <class A>
 AdNetwork adNetwork(std::string adapter, std::string simulatedGroup,
                     std::optional<engine::sdk::SimulatedNetwork> library,
                     std::vector<AdapterField<A>> fields) {
   AdNetwork network{std::move(adapter), std::move(simulatedGroup), library, {}, {}};
-  for (const AdapterField<A>& f : fields) network.defaults.emplace(f.key, f.byDefault);
+  const A fresh;
+  for (const AdapterField<A>& f : fields)
+    std::visit([&](auto member) { network.defaults.emplace(f.key, fresh.*member); }, f.field);
   network.mount = [fields](engine::GameObject& object, const AdapterValues& values) {
     A& component = object.AddComponent<A>();
     for (const AdapterField<A>& f : fields) {
       auto given = values.find(f.key);
-      const AdapterValue& value = given == values.end() ? f.byDefault : given->second;
+      if (given == values.end()) continue;
       std::visit(
           [&](auto member) {
             using Value = std::remove_reference_t<decltype(component.*member)>;
-            component.*member = std::get<Value>(value);
+            component.*member = std::get<Value>(given->second);
           },
           f.field);
     }

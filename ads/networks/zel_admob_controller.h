@@ -23,8 +23,9 @@ class ZelAdmobController : public ZelControladorRedParent {
   // The last banner view created.
   std::shared_ptr<engine::sdk::admob::BannerView> bannerView;
   engine::sdk::admob::RewardBasedVideoAd* rewardBasedVideo = nullptr;
-  // Set in the layout.
-  std::string AdmobAppID = "ca-pub-00000000000";
+  // Set in the layout; a build sets its own ids (--config). These are AdMob's published sample
+  // ids, which serve test ads only.
+  std::string AdmobAppID = "ca-app-pub-3940256099942544~3347511713";
   std::string AdmobBanner = "ca-app-pub-3940256099942544/6300978111";
   std::string AdmobInter = "ca-app-pub-3940256099942544/1033173712";
   std::string AdmobIncentivado = "ca-app-pub-3940256099942544/5224354917";

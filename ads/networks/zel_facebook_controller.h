@@ -18,7 +18,7 @@ class ZelFacebookController : public ZelControladorRedParent {
   PubliController* iac = nullptr;
   static bool inicializado;
   std::shared_ptr<engine::sdk::audience_network::AdView> adView;
-  // Set in the layout.
+  // Set in the layout; a build sets its own placement ids (--config).
   std::string idBannerFacebook = "00000000000000000_0000000000000000000";
   std::string idInterFacebook = "00000000000000000_0000000000000000000";
   std::string idIncentivadoFacebook = "00000000000000000_0000000000000000000";

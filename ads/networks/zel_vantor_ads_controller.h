@@ -17,9 +17,10 @@ class ZelVantorAdsController : public ZelControladorRedParent {
 
   PubliController* iac = nullptr;
   static int ultimoIndiceBanner;
-  // Set in the layout.
-  std::string appID;
-  bool modoTest = false;
+  // Set in the layout; a build sets its own game id (--config), the default only starts the
+  // network in test mode.
+  std::string appID = "1234567";
+  bool modoTest = true;
   bool inicializado = false;
 
   void Start() override;

@@ -15,9 +15,10 @@ namespace engine {
 // finished ones. Redirects are followed; HTTPS is checked against the system's certificates.
 class HttpClient final : public Http {
  public:
+  static constexpr double kDefaultTimeoutSeconds = 15;
   // timeoutSeconds bounds each whole request (connect, wait and download); 0 or less: no limit;
   // anything above a day counts as a day.
-  explicit HttpClient(double timeoutSeconds = 15.0);
+  explicit HttpClient(double timeoutSeconds = kDefaultTimeoutSeconds);
   // Requests still in flight end as transport errors.
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;

@@ -37,6 +37,13 @@ void RedDePrueba::mostrarIncentivado(int i) {
 AdsTest::AdsTest() {
   engine::WallClock::setSource([this] { return ahora; });
   publi_ = &game.world().CreateObject("PubliController").AddComponent<PubliController>();
+  // The tests' own small layout rather than the build's: one placement of each kind, walking
+  // from AdMob to the house ads, and screen lists of their own.
+  for (auto* orden : {&publi_->ordenPorDefectoBanners, &publi_->ordenPorDefectoInters,
+                      &publi_->ordenPorDefectoIncentivados, &publi_->ordenPorDefectoNativos})
+    *orden = {"Admob-Nuestra"};
+  publi_->escenasConBanners = "Main,Scene2";
+  publi_->escenasSinInters = "Splash,Juego";
 }
 
 RedDePrueba& AdsTest::red(const std::string& key) {

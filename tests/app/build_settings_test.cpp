@@ -55,7 +55,7 @@ TEST(BuildSettings, EveryValueHasADefaultAndAnyCanBeReplaced) {
             (std::vector<std::string>{"Vantor", "Nuestra-Admob"}));
   EXPECT_EQ(s.ads.publi.ordenPorDefectoBanners, defaults.ads.publi.ordenPorDefectoBanners);
   EXPECT_EQ(s.ads.publi.escenasConBanners, "Categorias");
-  EXPECT_EQ(s.ads.publi.controladoresRedes, std::vector<std::string>{"ZelVantorAdsController"});
+  EXPECT_EQ(s.ads.controladoresRedes, std::vector<std::string>{"ZelVantorAdsController"});
   auto value = [&](const char* adapter, const char* key) {
     return s.ads.adapters.at(adapter).at(key);
   };
