@@ -47,11 +47,6 @@ void ponerTexto(engine::GameObject* objeto, const std::string& texto) {
   if (engine::Text* label = primerTexto(objeto)) label->text = texto;
 }
 
-engine::GameObject* panel(const ZelGDPRPopup& popup) {
-  const auto& children = popup.gameObject().children();
-  return children.empty() ? nullptr : children.front().get();
-}
-
 }  // namespace
 
 bool ZelGDPRPopup::isEurope() {
@@ -123,13 +118,13 @@ void ZelGDPRPopup::ponerTextosEnEspanol() {
 }
 
 void ZelGDPRPopup::mostrarPopupGDPR() {
-  if (engine::GameObject* p = panel(*this)) p->SetActive(true);
+  if (panel) panel->SetActive(true);
 }
 
 void ZelGDPRPopup::responder(int respuesta) {
   keys::GDPR_Aceptado.set(respuesta);
   engine::PlayerPrefs::Save();
-  if (engine::GameObject* p = panel(*this)) p->SetActive(false);
+  if (panel) panel->SetActive(false);
 }
 
 void ZelGDPRPopup::clickAceptar() {

@@ -23,8 +23,9 @@ class ZelGDPRPopup : public engine::Component {
   // The last started popup.
   static ZelGDPRPopup* esta;
 
-  // Set in the layout. Entry i of contenedorLinks serves adapter i: a button whose first child
-  // carries a text label.
+  // Set in the layout. The popup panel, hidden until shown. Entry i of contenedorLinks serves
+  // adapter i: a button whose first child carries a text label.
+  engine::GameObject* panel = nullptr;
   engine::GameObject* contenedorLinks = nullptr;
   engine::GameObject* texto_general = nullptr;
   engine::GameObject* pregunta = nullptr;

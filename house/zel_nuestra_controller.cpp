@@ -95,13 +95,6 @@ void ZelNuestraController::Awake() {
 void ZelNuestraController::Start() {
   if (!inicializado) gameObject().world().DontDestroyOnLoad(gameObject());
   inicializado = true;
-  GameObject* inter = panel(0);
-  GameObject* incentivado = panel(2);
-  if (inter && inter->children().size() > 1) botonCerrarInterstitial = inter->children()[1].get();
-  if (incentivado && incentivado->children().size() > 1)
-    botonCerrarIncentivado = incentivado->children()[1].get();
-  if (botonCerrarIncentivado && botonCerrarIncentivado->children().size() > 1)
-    contador = botonCerrarIncentivado->children()[1].get();
   if (contador) contadorIncentivadoTexto = contador->GetComponentInChildren<engine::Text>();
   if (contadorIncentivadoTexto) contadorIncentivadoTexto->text = "22";
   ajustarBotonCerrar();
@@ -110,12 +103,6 @@ void ZelNuestraController::Start() {
 
 void ZelNuestraController::OnDestroy() {
   if (esta == this) esta = nullptr;
-}
-
-GameObject* ZelNuestraController::panel(int indice) const {
-  const auto& hijos = gameObject().children();
-  return indice < static_cast<int>(hijos.size()) ? hijos[static_cast<size_t>(indice)].get()
-                                                 : nullptr;
 }
 
 void ZelNuestraController::Update() {
@@ -212,11 +199,10 @@ bool ZelNuestraController::cargar(WebView& vista, const std::string& address) {
 }
 
 void ZelNuestraController::mostrarPanelInter(bool visible) {
-  GameObject* inter = panel(0);
-  if (!inter) return;
+  if (!interstitialPanel) return;
   // Page views hang under the panel's holder like native views over the game: they show
   // whatever the panel does. The panel itself is the strip behind the close button.
-  if (auto* fondo = inter->GetComponent<engine::Image>()) fondo->setEnabled(visible);
+  if (auto* fondo = interstitialPanel->GetComponent<engine::Image>()) fondo->setEnabled(visible);
   if (botonCerrarInterstitial) botonCerrarInterstitial->SetActive(visible);
 }
 
@@ -225,13 +211,17 @@ void ZelNuestraController::alFrente() {
   gameObject().SetAsLastSibling();
 }
 
-void ZelNuestraController::abrirEnPanelInter(WebView& vista, const std::string& address) {
+bool ZelNuestraController::openFullScreen(WebView& vista, const std::string& address) {
   vista.SetMargins(0, altoPantalla() / 16, 0, 0);
   ajustarBotonCerrar();
-  if (!cargar(vista, address)) return;
-  GameObject* inter = panel(0);
-  if (inter && !inter->children().empty()) vista.gameObject().setParent(*inter->children()[0]);
+  if (!cargar(vista, address)) return false;
+  if (pageHolder) vista.gameObject().setParent(*pageHolder);
   vista.SetVisibility(true);
+  return true;
+}
+
+void ZelNuestraController::abrirEnPanelInter(WebView& vista, const std::string& address) {
+  if (!openFullScreen(vista, address)) return;
   mostrarPanelInter(true);
   alFrente();
 }
@@ -260,7 +250,7 @@ void ZelNuestraController::mostrarBanner(int indice) {
 
 void ZelNuestraController::ocultarBanner() {
   if (webViewBanner) webViewBanner->SetVisibility(false);
-  if (GameObject* banner = panel(1)) banner->SetActive(false);
+  if (bannerPanel) bannerPanel->SetActive(false);
 }
 
 std::optional<std::string> ZelNuestraController::direccionPagina(
@@ -309,14 +299,8 @@ void ZelNuestraController::mostrarIncentivado(int indice) {
   // without a reward.
   cerrarVista(webViewIncentivado);
   webViewIncentivado = &crearVista(Vista::Incentivado, nullptr);
-  WebView& vista = *webViewIncentivado;
-  vista.SetMargins(0, altoPantalla() / 16, 0, 0);
-  ajustarBotonCerrar();
-  if (!cargar(vista, *address)) return;
-  GameObject* inter = panel(0);
-  if (inter && !inter->children().empty()) vista.gameObject().setParent(*inter->children()[0]);
-  vista.SetVisibility(true);
-  if (GameObject* incentivado = panel(2)) incentivado->SetActive(true);
+  if (!openFullScreen(*webViewIncentivado, *address)) return;
+  if (rewardedPanel) rewardedPanel->SetActive(true);
   alFrente();
   incentivadoBloqueadoHasta = PubliController::Time_now() + kBloqueoSegundos;
   Log::write("aaa: empezando=> " + std::to_string(incentivadoBloqueadoHasta));
@@ -340,7 +324,7 @@ void ZelNuestraController::clickCerrarInter() {
 
 void ZelNuestraController::clickCerrarIncentivado() {
   if (incentivadoBloqueadoHasta > 0) return;
-  if (GameObject* incentivado = panel(2)) incentivado->SetActive(false);
+  if (rewardedPanel) rewardedPanel->SetActive(false);
   if (webViewIncentivado) {
     cerrarVista(webViewIncentivado);
     if (PubliController::publiController)

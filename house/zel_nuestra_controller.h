@@ -27,9 +27,8 @@ namespace frente {
 // default pages) in the in-app web view: a banner along the bottom, interstitials and rewarded
 // pages full screen below a strip with a close button. A rewarded page stays locked for 15
 // seconds with a countdown; closing it afterwards earns the reward. Any address can be opened
-// in the interstitial view (policy pages). Its object carries three panels, in this order:
-// interstitial (page holder, close button), banner, rewarded (strip, close button with the
-// countdown as its child 1).
+// in the interstitial view (policy pages). The layout hands it the panels the pages show in
+// (screens/house_ad_panels.cpp).
 class ZelNuestraController : public ZelControladorRedParent {
  public:
   ZelNuestraController();
@@ -44,9 +43,17 @@ class ZelNuestraController : public ZelControladorRedParent {
   engine::WebView* webViewInter = nullptr;
   engine::WebView* webViewBanner = nullptr;
   engine::WebView* webViewIncentivado = nullptr;
+  // Set in the layout: the interstitial panel (a strip behind its close button) with the holder
+  // the page views hang under, the banner panel, and the rewarded panel with its close button,
+  // which the countdown covers while the page is locked.
+  engine::GameObject* interstitialPanel = nullptr;
+  engine::GameObject* pageHolder = nullptr;
+  engine::GameObject* bannerPanel = nullptr;
+  engine::GameObject* rewardedPanel = nullptr;
   engine::GameObject* botonCerrarInterstitial = nullptr;
   engine::GameObject* botonCerrarIncentivado = nullptr;
   engine::GameObject* contador = nullptr;
+  // The countdown's label, found under contador when the controller starts.
   engine::Text* contadorIncentivadoTexto = nullptr;
   static bool inicializado;
   int64_t incentivadoBloqueadoHasta = 0;
@@ -112,11 +119,13 @@ class ZelNuestraController : public ZelControladorRedParent {
                                              const char* avisoCampanya);
   engine::WebView& crearVista(Vista vista, engine::GameObject* padre);
   bool cargar(engine::WebView& vista, const std::string& address);
+  // Loads a full-screen page below the top strip and shows it over the game; false when the
+  // address cannot be loaded (the view stays hidden).
+  bool openFullScreen(engine::WebView& vista, const std::string& address);
   void abrirEnPanelInter(engine::WebView& vista, const std::string& address);
   void mostrarPanelInter(bool visible);
   void alFrente();
   void cerrarVista(engine::WebView*& vista);
-  engine::GameObject* panel(int indice) const;
 
   bool atrasPulsado_ = false;
   engine::Subscription atras_;

@@ -56,20 +56,23 @@ void montarNuestra(GameObject& objeto, const AdSettings& settings) {
       objeto.world().canvasSize().y / static_cast<float>(std::max(1, device.screenHeight));
   float franja = static_cast<float>(device.screenHeight / 16) * unidades;
 
-  // 0: interstitial panel. Its own plate shades the game behind the page and takes its touches.
+  // The interstitial panel. Its own plate shades the game behind the page and takes its touches.
   GameObject& inter = fill(objeto.createChild("PanelInterstitial"));
   plate(inter, look::kPanelDark).setEnabled(false);
-  fill(inter.createChild("paginas"));
-  botonCerrar(inter, "botonCerrarInterstitial", [&nuestra] {
-    nuestra.clickCerrarInter();
-  }).SetActive(false);
+  nuestra.interstitialPanel = &inter;
+  nuestra.pageHolder = &fill(inter.createChild("paginas"));
+  nuestra.botonCerrarInterstitial =
+      &botonCerrar(inter, "botonCerrarInterstitial", [&nuestra] { nuestra.clickCerrarInter(); });
+  nuestra.botonCerrarInterstitial->SetActive(false);
 
-  // 1: banner panel (house banners are pages along the bottom of the screen).
-  fill(objeto.createChild("PanelBanner")).SetActive(false);
+  // The banner panel (house banners are pages along the bottom of the screen).
+  nuestra.bannerPanel = &fill(objeto.createChild("PanelBanner"));
+  nuestra.bannerPanel->SetActive(false);
 
-  // 2: rewarded panel: the strip with a word on the reward, and the close button, covered by
+  // The rewarded panel: the strip with a word on the reward, and the close button, covered by
   // the countdown while the page is locked.
   GameObject& incentivado = fill(objeto.createChild("PanelIncentivado"));
+  nuestra.rewardedPanel = &incentivado;
   GameObject& barra = place(incentivado.createChild("barra"), kTop, {0, 0}, {0, franja});
   barra.rect().anchorMin = {0, 1};
   barra.rect().anchorMax = {1, 1};
@@ -86,9 +89,11 @@ void montarNuestra(GameObject& objeto, const AdSettings& settings) {
                          "Cierra la página para llevarte tu premio");
   GameObject& cerrar = botonCerrar(incentivado, "botonCerrarIncentivado",
                                    [&nuestra] { nuestra.clickCerrarIncentivado(); });
+  nuestra.botonCerrarIncentivado = &cerrar;
   GameObject& contador = fill(cerrar.createChild("contador"));
   panel(contador, look::kAccent);
   label(fill(contador.createChild("texto")), "22", 32, look::kPanelDark);
+  nuestra.contador = &contador;
   strip.contador = &contador;
   incentivado.SetActive(false);
 }

@@ -52,8 +52,9 @@ void buildConsentPopup(engine::World& world) {
     if (ZelNuestraController::esta) ZelNuestraController::esta->mostrarURL(url);
   };
 
-  // Child 0: the panel, over everything and taking every touch until an answer is given.
+  // The panel, over everything and taking every touch until an answer is given.
   GameObject& shade = fill(root.createChild("panelGDPR"));
+  popup.panel = &shade;
   plate(shade, look::kPanelDark.withAlpha(0.93f));
   GameObject& card = place(shade.createChild("tarjeta"), kCentre, {0, 30}, {500, 1010});
   panel(card, look::kPanel);
