@@ -14,7 +14,8 @@ class World;
 //   engine::services().clipboard->setText(code);
 //
 // Adding a service takes one line below (the `class` in the angle brackets declares it) and a
-// header beside its implementation that defines the interface with `static T& none()`.
+// header beside its implementation that defines the interface with `static T& none()` (the media
+// services' do-nothing stand-ins stand together in platform/media/stand_ins.cpp).
 class Services {
  public:
   // Becomes the services of the running app; the earlier ones come back when it goes.

@@ -98,18 +98,6 @@ fs::path userVideosFolder(const char* home, const char* xdgConfigHome) {
   return fs::path(home) / "Videos";
 }
 
-Gallery& Gallery::none() {
-  class NoGallery final : public Gallery {
-   public:
-    fs::path save(const fs::path& video, std::string_view) override {
-      Log::write("Gallery: none on this device; not saving " + video.string());
-      return {};
-    }
-  };
-  static NoGallery none;
-  return none;
-}
-
 fs::path FolderGallery::save(const fs::path& video, std::string_view album) {
   if (auto reason = unplayableReason(video)) {
     Log::write("Gallery: not saving " + video.string() + ": " + *reason);

@@ -72,18 +72,6 @@ Button& roundButton(GameObject& o, const char* sprite, Image** icon) {
 
 }  // namespace
 
-MoviePlayer& MoviePlayer::none() {
-  class NoPlayer final : public MoviePlayer {
-   public:
-    bool play(const std::filesystem::path& file, Color, MovieControls, MovieScaling) override {
-      Log::write("Movie player: none on this device; not playing " + file.string());
-      return false;
-    }
-  };
-  static NoPlayer none;
-  return none;
-}
-
 bool InGameMoviePlayer::play(const std::filesystem::path& file, Color background,
                              MovieControls controls, MovieScaling scaling) {
   World* world = services().world;
