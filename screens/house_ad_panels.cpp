@@ -40,6 +40,36 @@ class RewardStripCaption : public engine::Component {
   }
 };
 
+// The rewarded panel: the strip with a word on the reward, `franja` high, and the close button,
+// covered by the countdown while the page is locked.
+void addRewardedPanel(GameObject& objeto, ZelNuestraController& nuestra, float franja) {
+  GameObject& incentivado = fill(objeto.createChild("PanelIncentivado"));
+  nuestra.rewardedPanel = &incentivado;
+  GameObject& barra = place(incentivado.createChild("barra"), kTop, {0, 0}, {0, franja});
+  barra.rect().anchorMin = {0, 1};
+  barra.rect().anchorMax = {1, 1};
+  plate(barra, look::kPanelDark);
+  auto caption = [&](const char* name, const char* english, const char* spanish) -> GameObject& {
+    GameObject& o = fill(barra.createChild(name), franja * 1.4f, 4, franja * 1.4f, 4);
+    localLabel(o, english, spanish, franja * 0.36f, look::kCream);
+    return o;
+  };
+  auto& strip = barra.AddComponent<RewardStripCaption>();
+  strip.waiting = &caption("texto", "Your reward comes when the timer ends",
+                           "Tu premio llega al acabar la cuenta");
+  strip.ready = &caption("listo", "Close the page to collect your reward",
+                         "Cierra la página para llevarte tu premio");
+  GameObject& cerrar = botonCerrar(incentivado, "botonCerrarIncentivado",
+                                   [&nuestra] { nuestra.clickCerrarIncentivado(); });
+  nuestra.botonCerrarIncentivado = &cerrar;
+  GameObject& contador = fill(cerrar.createChild("contador"));
+  panel(contador, look::kAccent);
+  label(fill(contador.createChild("texto")), "22", 32, look::kPanelDark);
+  nuestra.contador = &contador;
+  strip.contador = &contador;
+  incentivado.SetActive(false);
+}
+
 }  // namespace
 
 void montarNuestra(GameObject& objeto, const AdSettings& settings) {
@@ -69,33 +99,7 @@ void montarNuestra(GameObject& objeto, const AdSettings& settings) {
   nuestra.bannerPanel = &fill(objeto.createChild("PanelBanner"));
   nuestra.bannerPanel->SetActive(false);
 
-  // The rewarded panel: the strip with a word on the reward, and the close button, covered by
-  // the countdown while the page is locked.
-  GameObject& incentivado = fill(objeto.createChild("PanelIncentivado"));
-  nuestra.rewardedPanel = &incentivado;
-  GameObject& barra = place(incentivado.createChild("barra"), kTop, {0, 0}, {0, franja});
-  barra.rect().anchorMin = {0, 1};
-  barra.rect().anchorMax = {1, 1};
-  plate(barra, look::kPanelDark);
-  auto caption = [&](const char* name, const char* english, const char* spanish) -> GameObject& {
-    GameObject& o = fill(barra.createChild(name), franja * 1.4f, 4, franja * 1.4f, 4);
-    localLabel(o, english, spanish, franja * 0.36f, look::kCream);
-    return o;
-  };
-  auto& strip = barra.AddComponent<RewardStripCaption>();
-  strip.waiting = &caption("texto", "Your reward comes when the timer ends",
-                           "Tu premio llega al acabar la cuenta");
-  strip.ready = &caption("listo", "Close the page to collect your reward",
-                         "Cierra la página para llevarte tu premio");
-  GameObject& cerrar = botonCerrar(incentivado, "botonCerrarIncentivado",
-                                   [&nuestra] { nuestra.clickCerrarIncentivado(); });
-  nuestra.botonCerrarIncentivado = &cerrar;
-  GameObject& contador = fill(cerrar.createChild("contador"));
-  panel(contador, look::kAccent);
-  label(fill(contador.createChild("texto")), "22", 32, look::kPanelDark);
-  nuestra.contador = &contador;
-  strip.contador = &contador;
-  incentivado.SetActive(false);
+  addRewardedPanel(objeto, nuestra, franja);
 }
 
 }  // namespace frente

@@ -72,6 +72,55 @@ Button& roundButton(GameObject& o, const char* sprite, Image** icon) {
 
 }  // namespace
 
+void InGameMoviePlayer::addControls(GameObject& root, MoviePlayerView& view,
+                                    double duration) const {
+  GameObject& bar = root.createChild("MovieControls");
+  bar.rect().anchorMin = {0, 0};
+  bar.rect().anchorMax = {1, 0};
+  bar.rect().pivot = {0.5f, 0};
+  bar.rect().sizeDelta = {0, kBarHeight};
+  bar.AddComponent<Image>().color = kShade;
+
+  GameObject& playPause = child(bar, "MoviePlayPause", {0, 0.5f}, {24, 0}, {84, 84});
+  roundButton(playPause, "UI/icon_pause", &view.playPauseIcon_).onClick.AddListener([&view] {
+    view.togglePause();
+  });
+
+  GameObject& elapsed = child(bar, "MovieElapsed", {0, 0.5f}, {120, 0}, {80, 50});
+  view.elapsed_ = &labelOn(elapsed, font_, "0:00", TextAnchor::MiddleLeft);
+  GameObject& total = child(bar, "MovieTotal", {1, 0.5f}, {-20, 0}, {80, 50});
+  labelOn(total, font_, clockText(duration), TextAnchor::MiddleRight);
+
+  // The bar between the two times; a tall touch area around a thin track.
+  GameObject& seek = bar.createChild("MovieSeekBar");
+  seek.rect().anchorMin = {0, 0.5f};
+  seek.rect().anchorMax = {1, 0.5f};
+  seek.rect().sizeDelta = {-330, 70};  // from 210 units to 120 short of the right edge
+  seek.rect().anchoredPosition = {45, 0};
+  seek.AddComponent<Image>().color = {0, 0, 0, 0};
+  view.seekBar_ = &seek.AddComponent<Slider>();
+  view.seekBar_->onMove = [&view](float value) { view.seekTo(value * view.duration()); };
+  GameObject& track = seek.createChild("Track");
+  track.rect().anchorMin = {0, 0.5f};
+  track.rect().anchorMax = {1, 0.5f};
+  track.rect().sizeDelta = {0, 10};
+  auto& trackImage = track.AddComponent<Image>();
+  trackImage.color = kTrack;
+  trackImage.raycastTarget = false;
+  view.seekFill_ = &track.createChild("Played");
+  view.seekFill_->rect().anchorMin = {0, 0};
+  view.seekFill_->rect().anchorMax = {0, 1};
+  view.seekFill_->rect().pivot = {0, 0.5f};
+  view.seekFill_->rect().sizeDelta = {0, 0};
+  view.seekFill_->AddComponent<Image>().raycastTarget = false;
+  view.seekKnob_ = &child(track, "Knob", {0, 0.5f}, {0, 0}, {30, 30});
+  view.seekKnob_->rect().pivot = {0.5f, 0.5f};
+  iconOn(*view.seekKnob_, "UI/circle").raycastTarget = false;
+
+  GameObject& close = child(root, "MovieClose", {1, 1}, {-24, -24}, {kIconSize, kIconSize});
+  roundButton(close, "UI/icon_close", nullptr).onClick.AddListener([&view] { view.close(); });
+}
+
 bool InGameMoviePlayer::play(const std::filesystem::path& file, Color background,
                              MovieControls controls, MovieScaling scaling) {
   World* world = services().world;
@@ -101,53 +150,7 @@ bool InGameMoviePlayer::play(const std::filesystem::path& file, Color background
     fitter.aspectRatio = static_cast<float>(decoder->width()) / decoder->height();
   }
 
-  if (controls == MovieControls::Full) {
-    GameObject& bar = root.createChild("MovieControls");
-    bar.rect().anchorMin = {0, 0};
-    bar.rect().anchorMax = {1, 0};
-    bar.rect().pivot = {0.5f, 0};
-    bar.rect().sizeDelta = {0, kBarHeight};
-    bar.AddComponent<Image>().color = kShade;
-
-    GameObject& playPause = child(bar, "MoviePlayPause", {0, 0.5f}, {24, 0}, {84, 84});
-    roundButton(playPause, "UI/icon_pause", &view.playPauseIcon_).onClick.AddListener([&view] {
-      view.togglePause();
-    });
-
-    GameObject& elapsed = child(bar, "MovieElapsed", {0, 0.5f}, {120, 0}, {80, 50});
-    view.elapsed_ = &labelOn(elapsed, font_, "0:00", TextAnchor::MiddleLeft);
-    GameObject& total = child(bar, "MovieTotal", {1, 0.5f}, {-20, 0}, {80, 50});
-    labelOn(total, font_, clockText(decoder->duration()), TextAnchor::MiddleRight);
-
-    // The bar between the two times; a tall touch area around a thin track.
-    GameObject& seek = bar.createChild("MovieSeekBar");
-    seek.rect().anchorMin = {0, 0.5f};
-    seek.rect().anchorMax = {1, 0.5f};
-    seek.rect().sizeDelta = {-330, 70};  // from 210 units to 120 short of the right edge
-    seek.rect().anchoredPosition = {45, 0};
-    seek.AddComponent<Image>().color = {0, 0, 0, 0};
-    view.seekBar_ = &seek.AddComponent<Slider>();
-    view.seekBar_->onMove = [&view](float value) { view.seekTo(value * view.duration()); };
-    GameObject& track = seek.createChild("Track");
-    track.rect().anchorMin = {0, 0.5f};
-    track.rect().anchorMax = {1, 0.5f};
-    track.rect().sizeDelta = {0, 10};
-    auto& trackImage = track.AddComponent<Image>();
-    trackImage.color = kTrack;
-    trackImage.raycastTarget = false;
-    view.seekFill_ = &track.createChild("Played");
-    view.seekFill_->rect().anchorMin = {0, 0};
-    view.seekFill_->rect().anchorMax = {0, 1};
-    view.seekFill_->rect().pivot = {0, 0.5f};
-    view.seekFill_->rect().sizeDelta = {0, 0};
-    view.seekFill_->AddComponent<Image>().raycastTarget = false;
-    view.seekKnob_ = &child(track, "Knob", {0, 0.5f}, {0, 0}, {30, 30});
-    view.seekKnob_->rect().pivot = {0.5f, 0.5f};
-    iconOn(*view.seekKnob_, "UI/circle").raycastTarget = false;
-
-    GameObject& close = child(root, "MovieClose", {1, 1}, {-24, -24}, {kIconSize, kIconSize});
-    roundButton(close, "UI/icon_close", nullptr).onClick.AddListener([&view] { view.close(); });
-  }
+  if (controls == MovieControls::Full) addControls(root, view, decoder->duration());
 
   if (sound_ && decoder->hasSound())
     view.sound_ = std::make_unique<MovieSound>(decoder->sampleRate(), decoder->channels());

@@ -33,6 +33,8 @@ class MoviePlayer {
   static MoviePlayer& none();
 };
 
+class MoviePlayerView;
+
 // The game's own player, in both backends: the film over everything on the screen of the run's
 // world, on a background colour, with play/pause, a seek bar between the elapsed and the total
 // time, and close; the back key closes it too. Time runs unscaled, so a paused game does not stop
@@ -45,6 +47,9 @@ class InGameMoviePlayer final : public MoviePlayer {
             MovieScaling scaling) override;
 
  private:
+  // The bar along the bottom (play/pause, the times and the seek bar) and the close button.
+  void addControls(GameObject& root, MoviePlayerView& view, double duration) const;
+
   bool sound_;
   std::string font_;
 };
