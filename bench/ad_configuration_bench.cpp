@@ -108,7 +108,6 @@ void BM_LongestFrame(benchmark::State& state, bool waiting) {
     game.world().loadFirstScene(frente::buildStartupScreen);
     auto step = [&] {
       auto start = Clock::now();
-      http.pump();
       game.frame();
       return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
@@ -221,7 +220,6 @@ void BM_LongestFrameWhileA16MiBAnswerIsRead(benchmark::State& state) {
                         Clock::now() - started < std::chrono::seconds(60);
          ++frame) {
       auto start = Clock::now();
-      http.pump();
       game.frame();
       double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (frame >= 30) worst = std::max(worst, ms);  // the start-up frames are measured elsewhere

@@ -24,18 +24,18 @@
 #include <thread>
 
 #include "ads/ad_settings.h"
+#include "app/frame_loop.h"
 #include "house/zel_nuestra_controller.h"
 #include "platform/backend/desktop_backend.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/core/class_state.h"
 #include "platform/core/services.h"
-#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/device/device_info.h"
+#include "platform/net/http.h"
 #include "platform/net/json_reader.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
-#include "platform/ui/ui_renderer.h"
 #include "platform/web/web_engine.h"
 #include "platform/web/web_view.h"
 #include "screens/ad_networks.h"
@@ -173,6 +173,9 @@ class Run {
     services_.web.bind(web_.get());
     world_ = std::make_unique<engine::World>(backend_->canvas().size());
     ui_ = std::make_unique<engine::UiInput>(*world_);
+    // The game's own frames; no transfers: the pages come from the web engine.
+    loop_ = std::make_unique<frente::FrameLoop>(
+        frente::FrameParts{*backend_, *world_, *ui_, engine::Http::none(), *web_});
     frente::AdSettings settings;
     settings.servers.webServer = pages_.url("");
     frente::AdSettings::set(settings);
@@ -187,6 +190,7 @@ class Run {
   }
   ~Run() {
     watchdog_.step("closing the run");
+    loop_.reset();
     ui_.reset();
     world_.reset();
     services_.web.bind(nullptr);
@@ -196,14 +200,7 @@ class Run {
     SDL_Quit();
   }
 
-  void frame() {
-    engine::Time::beginFrame(1.0 / 60);
-    backend_->pollEvents(*ui_);
-    web_->pump();
-    world_->update();
-    engine::layoutAndDraw(*world_, backend_->canvas(), engine::Color::black());
-    backend_->present();
-  }
+  void frame() { loop_->step(); }
 
   // Shows the interstitial; the milliseconds until a frame of the game shows its page.
   double showUntilPainted() {
@@ -242,6 +239,7 @@ class Run {
   std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;
+  std::unique_ptr<frente::FrameLoop> loop_;
   frente::ZelNuestraController* nuestra_ = nullptr;
 };
 

@@ -36,12 +36,9 @@ class ConfigurationOverHttp : public AdsTest {
     publi().ordenPorDefectoInters = {"Admob-Nuestra", "Nuestra"};
   }
 
-  // Frames, each with its transfers pumped as the app does, until `done` or a generous guard.
+  // Frames (each moves the transfers on, as the app's do) until `done` or a generous guard.
   void framesUntil(const std::function<bool()>& done) {
-    frente_test::waitFor(done, [this] {
-      http.pump();
-      game.frame();
-    });
+    frente_test::waitFor(done, [this] { game.frame(); });
   }
 
   bool inicializada() const { return !admob->llamadas.empty(); }

@@ -30,10 +30,7 @@ TEST(StartupWiring, TheControllerAndAdaptersServeTheGameScreens) {
   settings.servers.adServer = "http://127.0.0.1:" + std::to_string(port);
   frente::AdSettings::set(settings);
   auto framesUntil = [&](const std::function<bool()>& done) {
-    return frente_test::waitFor(done, [&] {
-      http.pump();
-      game.frame();
-    });
+    return frente_test::waitFor(done, [&] { game.frame(); });
   };
   auto shown = [&](const char* name) { return game.world().findActive(name) != nullptr; };
 

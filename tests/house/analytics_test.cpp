@@ -53,12 +53,9 @@ class AnalyticsRun {
     return analitica;
   }
 
-  // Frames with the transfers pumped as the app does, until `done` or a generous guard.
+  // Frames (each moves the transfers on, as the app's do) until `done` or a generous guard.
   void framesUntil(const std::function<bool()>& done) {
-    frente_test::waitFor(done, [this] {
-      http.pump();
-      game.frame();
-    });
+    frente_test::waitFor(done, [this] { game.frame(); });
   }
   bool loggedStart(std::string_view prefix) {
     for (const std::string& line : game.log().lines())

@@ -46,10 +46,7 @@ class NuestraRequestTest : public frente_test::AdsTest {
   void pedir() {
     nuestra_->inicializar(&publi());
     frente_test::waitFor([this] { return nuestra_->runningRoutines() == 0; },
-                         [this] {
-                           http_.pump();
-                           game.frame();
-                         });
+                         [this] { game.frame(); });
   }
 
   std::string respuesta_ = R"([{"_id": "c", "recursos": [{"id": "r", "tipo": "Banner"}]}])";

@@ -3,14 +3,15 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "app/frame_loop.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/core/class_state.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/device/back_key.h"
-#include "platform/media/main_view.h"
 #include "platform/media/media_clock.h"
+#include "platform/net/http.h"
 #include "platform/ui/back_action.h"
 #include "platform/ui/finger.h"
 #include "platform/ui/ui_renderer.h"
@@ -19,7 +20,38 @@
 
 namespace frente_test {
 
-GameFixture::GameFixture(uint64_t seed, int width, int height) {
+// Headless frames that come as far apart as the test asks, as a window's come at the display's
+// pace; it notes whether the last frame was drawn.
+class PacedBackend final : public engine::HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  double secondsSinceLastFrame() override { return sinceLastFrame; }
+
+  double sinceLastFrame = 0;
+  bool shown = false;
+
+ protected:
+  void showFrame() override {
+    shown = true;
+    HeadlessBackend::showFrame();
+  }
+};
+
+// Whatever HTTP service the test binds into the run's services, for the frame loop to move its
+// transfers on as the game's loop moves the run's client.
+class BoundHttp final : public engine::Http {
+ public:
+  explicit BoundHttp(engine::Services& services) : services_(services) {}
+  std::shared_ptr<engine::HttpRequest> get(std::string url) override {
+    return services_.http->get(std::move(url));
+  }
+  void pump() override { services_.http->pump(); }
+
+ private:
+  engine::Services& services_;
+};
+
+GameFixture::GameFixture(uint64_t seed, int width, int height, int fps) {
   engine::ClassState::resetAll();
   engine::Random::seed(seed);
   SDL_Init(0);
@@ -28,8 +60,8 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   services_.store.bind(store_.get());
   device_.persistentDataPath = data_.path();
   services_.device.bind(&device_);
-  backend_ =
-      std::make_unique<engine::HeadlessBackend>(width, height, engine::Vector2{540, 1170}, 60);
+  backend_ = std::make_unique<PacedBackend>(width, height, engine::Vector2{540, 1170}, fps);
+  http_ = std::make_unique<BoundHttp>(services_);
   engine::MediaClock::followFrameSteps();
   engine::WebEngineSettings web;
   web.dataFolder = data_.path() / "web";
@@ -40,11 +72,14 @@ GameFixture::GameFixture(uint64_t seed, int width, int height) {
   world_ = std::make_unique<engine::World>(canvas().size());
   ui_ = std::make_unique<engine::UiInput>(*world_);
   back_ = engine::BackKey::pressed().subscribe([this] { engine::goBack(*world_, *ui_); });
+  loop_ = std::make_unique<frente::FrameLoop>(
+      frente::FrameParts{*backend_, *world_, *ui_, *http_, *web_});
   frente::registerScreens(*world_);
 }
 
 GameFixture::~GameFixture() {
   back_.reset();
+  loop_.reset();
   ui_.reset();
   world_.reset();
   services_.web.bind(nullptr);
@@ -60,6 +95,10 @@ engine::Canvas& GameFixture::canvas() {
   return backend_->canvas();
 }
 
+engine::HeadlessBackend& GameFixture::backend() {
+  return *backend_;
+}
+
 void GameFixture::load(const std::string& screen) {
   world_->LoadScene(screen);
   world_->update();
@@ -67,14 +106,10 @@ void GameFixture::load(const std::string& screen) {
 }
 
 bool GameFixture::frame(double dt) {
-  engine::Time::beginFrame(dt);
-  engine::MediaClock::advance(dt);
-  web_->pump();
-  world_->update();
-  web_->settle();
-  bool drawn = engine::layoutAndDraw(*world_, canvas(), engine::Color::black());
-  if (drawn) engine::MainView::frameDrawn(backend_->drawnFrame());
-  return drawn;
+  backend_->sinceLastFrame = dt > 0 ? dt : backend_->updateStep();
+  backend_->shown = false;
+  loop_->step();
+  return backend_->shown;
 }
 
 void GameFixture::runFor(double seconds, double dt) {

@@ -17,14 +17,22 @@ class HeadlessBackend;
 class WebEngine;
 }  // namespace engine
 
+namespace frente {
+class FrameLoop;
+}
+
 namespace frente_test {
+
+class PacedBackend;
+class BoundHttp;
 
 // A running game without the app shell: fresh class-level state, settings in a temporary data
 // folder, every screen registered, frames drawn by the software renderer so touches hit what
-// is on screen. Frames advance by a fixed step.
+// is on screen. Frames go through the game's own frame loop (app/frame_loop.h), with a fixed
+// step of 1/fps seconds, as --fps sets it.
 class GameFixture {
  public:
-  explicit GameFixture(uint64_t seed = 1, int width = 540, int height = 1170);
+  explicit GameFixture(uint64_t seed = 1, int width = 540, int height = 1170, int fps = 60);
   ~GameFixture();
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
@@ -39,16 +47,19 @@ class GameFixture {
   // The run's web engine (repeatable frames, folders in the data folder); it starts with the
   // first page a test opens.
   engine::WebEngine& web() { return *web_; }
-  engine::HeadlessBackend& backend() { return *backend_; }
+  engine::HeadlessBackend& backend();
   engine::Canvas& canvas();
 
   // Opens a screen by name, as a button would; the screen's Start runs on the next frame.
   void load(const std::string& screen);
-  // One frame of `dt` seconds: time, web pages, update, draw; false when the frame was not drawn
-  // (it built a new screen, whose components start on the next frame).
-  bool frame(double dt = 1.0 / 60);
+  // One frame drawn `dt` seconds (by default one fixed step) after the last, as the game's loop
+  // makes it: the updates of the fixed step that time calls for (each: the time step, the
+  // scenario's steps, the transfers of the HTTP service bound in services() and the web pages,
+  // the world's update; at most 0.1 s of them), then drawing. False when nothing was drawn (the
+  // frame built a new screen, whose components start on the next frame).
+  bool frame(double dt = 0);
   // Frames until `seconds` more of game time have passed.
-  void runFor(double seconds, double dt = 1.0 / 60);
+  void runFor(double seconds, double dt = 0);
   // A touch from the centre of the named element (or the screen) moving by dx, dy units.
   void swipe(float dx, float dy, const std::string& from = "");
   // The screen the last press leads to, once the frame has ended.
@@ -67,11 +78,13 @@ class GameFixture {
   engine::Services services_;
   engine::DeviceInfo device_;
   std::unique_ptr<engine::PrefsStore> store_;
-  std::unique_ptr<engine::HeadlessBackend> backend_;
+  std::unique_ptr<PacedBackend> backend_;
+  std::unique_ptr<BoundHttp> http_;
   std::unique_ptr<engine::WebEngine> web_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::UiInput> ui_;
   engine::Subscription back_;
+  std::unique_ptr<frente::FrameLoop> loop_;
 };
 
 }  // namespace frente_test

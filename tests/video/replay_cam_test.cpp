@@ -101,7 +101,8 @@ class ReplayCamTest : public testing::Test {
   }
   size_t logged(const std::string& line) { return game.log().count(line); }
 
-  frente_test::GameFixture game{1, 180, 390};
+  // A phone drawing and updating 30 times a second, one update a frame.
+  frente_test::GameFixture game{1, 180, 390, 30};
   engine::SystemCameras cameras{engine::MediaDeviceSettings{}, true};
   OneMicrophone microphone;
   engine::Mp4Recorders recorders;
