@@ -44,13 +44,13 @@ struct AppRun::Live {
       : backend(std::move(opened.backend)),
         sinks(opened.log, data, options.logFile),
         store(data / "settings.db") {
-    services.store.bind(&store);
+    bound.bind(services.store, store);
     if (!opened.frameClock) {
       PixelSize out = backend->outputSize();
       device.screenWidth = out.width;
       device.screenHeight = out.height;
     }
-    services.device.bind(&device);
+    bound.bind(services.device, device);
     if (opened.frameClock) {
       // The wall clock moves with the fixed frame step, from the real time at launch.
       int64_t launchedAt = WallClock::nowSeconds();
@@ -79,6 +79,7 @@ struct AppRun::Live {
   // The run's services: what is bound here is what the game reaches (platform/core/services.h).
   PrefsStore store;
   Services services;
+  BoundServices bound;
   std::unique_ptr<MachineServices> machine;
   std::optional<World> world;
   std::optional<UiInput> ui;

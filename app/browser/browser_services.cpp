@@ -1,8 +1,6 @@
 // The page's backend and services. What the page cannot reach yet (cameras and films) stays
 // unbound, so the game behaves as on a device without them, and the log says so once at launch.
 // Web pages are frames of the page.
-#include <optional>
-
 #include "app/machine_services.h"
 #include "app/maker_origins.h"
 #include "platform/backend/browser/web_backend.h"
@@ -33,40 +31,30 @@ WebEngineSettings webEngineSettings(bool frameClock) {
 
 class BrowserServices final : public MachineServices {
  public:
-  BrowserServices(Services& services, const MachineContext& c)
-      : http_(c.settings.httpTimeoutSeconds), web_(webEngineSettings(c.frameClock)) {
+  BrowserServices(Services& services, const MachineContext& c) {
+    bound_.make<MemoryClipboard>(services.clipboard);
+    http_ = &bound_.make<FetchHttp>(services.http, c.settings.httpTimeoutSeconds);
+    web_ = &bound_.make<WebEngine>(services.web, webEngineSettings(c.frameClock));
     // A scenario only says what it would have opened, as a headless run does; a player's
-    // links open in a new tab.
+    // links open in a new tab, and the player hears sounds (the browser lets them play after
+    // the first tap).
     if (c.frameClock) {
-      opener_ = std::make_unique<LoggedAddressOpener>();
+      bound_.make<LoggedAddressOpener>(services.openAddress);
     } else {
-      opener_ = std::make_unique<SystemAddressOpener>();
-      // Sounds for a player; the browser lets them play after the first tap.
-      sounds_.emplace(Resources::assetDir() / "sounds");
-      boundSounds_.emplace(services.sounds, *sounds_);
+      bound_.make<SystemAddressOpener>(services.openAddress);
+      bound_.make<MixerSounds>(services.sounds, Resources::assetDir() / "sounds");
     }
-    boundOpener_.emplace(services.openAddress, *opener_);
-    boundClipboard_.emplace(services.clipboard, clipboard_);
-    boundHttp_.emplace(services.http, http_);
-    boundWeb_.emplace(services.web, web_);
     Log::write("This page has no camera or microphone yet");
   }
 
-  Http& http() override { return http_; }
-  WebEngine& web() override { return web_; }
+  Http& http() override { return *http_; }
+  WebEngine& web() override { return *web_; }
   std::shared_ptr<void> bindForWorld(Services&, World&) override { return nullptr; }
 
  private:
-  MemoryClipboard clipboard_;
-  std::unique_ptr<AddressOpener> opener_;
-  std::optional<MixerSounds> sounds_;
-  FetchHttp http_;
-  std::optional<Binding<Clipboard>> boundClipboard_;
-  std::optional<Binding<AddressOpener>> boundOpener_;
-  std::optional<Binding<Sounds>> boundSounds_;
-  std::optional<Binding<Http>> boundHttp_;
-  WebEngine web_;
-  std::optional<Binding<WebEngine>> boundWeb_;
+  BoundServices bound_;
+  FetchHttp* http_ = nullptr;
+  WebEngine* web_ = nullptr;
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 // portal and folders).
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 
 #include "app/machine_services.h"
 #include "app/maker_origins.h"
@@ -46,85 +45,51 @@ WebEngineSettings webEngineSettings(const std::filesystem::path& data, const Dev
   return web;
 }
 
-// What acts on the run's world: the film of a round plays in the game; saved films go to the
-// gallery folder; sharing goes to the desktop's applications (headless runs keep the logging
-// stand-in).
-struct WorldServices {
-  WorldServices(Services& services, World& world, const DeviceInfo& device, bool headless)
-      : moviePlayer(!headless, look::kFont),
-        boundPlayer(services.moviePlayer, moviePlayer),
-        gallery(device.galleryFolder.empty()
-                    ? userVideosFolder(std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"))
-                    : device.galleryFolder),
-        boundGallery(services.gallery, gallery),
-        desktopShare(world) {
-    if (!headless) boundShare.emplace(services.shareSheet, desktopShare);
-  }
-  InGameMoviePlayer moviePlayer;
-  Binding<MoviePlayer> boundPlayer;
-  FolderGallery gallery;
-  Binding<Gallery> boundGallery;
-  PortalShareSheet desktopShare;
-  std::optional<Binding<ShareSheet>> boundShare;
-};
-
 class NativeServices final : public MachineServices {
  public:
   NativeServices(Services& services, const MachineContext& c)
-      : headless_(c.frameClock),
-        device_(c.device),
-        cameras_(c.device.media, headless_),
-        microphones_(c.device.media, headless_),
-        recorders_(headless_ && !c.options.realtime),
-        http_(c.settings.httpTimeoutSeconds),
-        web_(webEngineSettings(c.data, c.device, headless_)) {
-    // The window system's clipboard and address handler on the desktop; headless runs only say
-    // what they would have done.
-    if (headless_) {
-      clipboard_ = std::make_unique<MemoryClipboard>();
-      opener_ = std::make_unique<LoggedAddressOpener>();
-    } else {
-      clipboard_ = std::make_unique<SdlClipboard>();
-      opener_ = std::make_unique<SystemAddressOpener>();
-      // Sounds only in the window; headless runs are silent.
-      sounds_.emplace(Resources::assetDir() / "sounds");
-      boundSounds_.emplace(services.sounds, *sounds_);
-    }
-    boundClipboard_.emplace(services.clipboard, *clipboard_);
-    boundOpener_.emplace(services.openAddress, *opener_);
+      : headless_(c.frameClock), device_(c.device) {
     // Cameras and microphone of this machine, or made in software (headless, --device).
-    boundCameras_.emplace(services.cameras, cameras_);
-    boundMicrophones_.emplace(services.microphones, microphones_);
-    boundRecorders_.emplace(services.recorders, recorders_);
-    boundHttp_.emplace(services.http, http_);
-    boundWeb_.emplace(services.web, web_);
+    bound_.make<SystemCameras>(services.cameras, c.device.media, headless_);
+    bound_.make<SystemMicrophones>(services.microphones, c.device.media, headless_);
+    bound_.make<Mp4Recorders>(services.recorders, headless_ && !c.options.realtime);
+    http_ = &bound_.make<HttpClient>(services.http, c.settings.httpTimeoutSeconds);
+    web_ = &bound_.make<WebEngine>(services.web, webEngineSettings(c.data, c.device, headless_));
+    // The window system's clipboard and address handler on the desktop, and sounds; headless
+    // runs only say what they would have done, and are silent.
+    if (headless_) {
+      bound_.make<MemoryClipboard>(services.clipboard);
+      bound_.make<LoggedAddressOpener>(services.openAddress);
+    } else {
+      bound_.make<SdlClipboard>(services.clipboard);
+      bound_.make<SystemAddressOpener>(services.openAddress);
+      bound_.make<MixerSounds>(services.sounds, Resources::assetDir() / "sounds");
+    }
   }
 
-  Http& http() override { return http_; }
-  WebEngine& web() override { return web_; }
+  Http& http() override { return *http_; }
+  WebEngine& web() override { return *web_; }
+  // What acts on the run's world: the film of a round plays in the game; saved films go to the
+  // gallery folder; sharing goes to the desktop's applications (headless runs keep the logging
+  // stand-in).
   std::shared_ptr<void> bindForWorld(Services& services, World& world) override {
-    return std::make_shared<WorldServices>(services, world, device_, headless_);
+    auto bound = std::make_shared<BoundServices>();
+    bound->make<InGameMoviePlayer>(services.moviePlayer, !headless_, look::kFont);
+    bound->make<FolderGallery>(
+        services.gallery,
+        device_.galleryFolder.empty()
+            ? userVideosFolder(std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"))
+            : device_.galleryFolder);
+    if (!headless_) bound->make<PortalShareSheet>(services.shareSheet, world);
+    return bound;
   }
 
  private:
   bool headless_;
   const DeviceInfo& device_;
-  std::unique_ptr<Clipboard> clipboard_;
-  std::unique_ptr<AddressOpener> opener_;
-  std::optional<MixerSounds> sounds_;
-  SystemCameras cameras_;
-  SystemMicrophones microphones_;
-  Mp4Recorders recorders_;
-  HttpClient http_;
-  WebEngine web_;
-  std::optional<Binding<Clipboard>> boundClipboard_;
-  std::optional<Binding<AddressOpener>> boundOpener_;
-  std::optional<Binding<Sounds>> boundSounds_;
-  std::optional<Binding<Cameras>> boundCameras_;
-  std::optional<Binding<Microphones>> boundMicrophones_;
-  std::optional<Binding<Recorders>> boundRecorders_;
-  std::optional<Binding<Http>> boundHttp_;
-  std::optional<Binding<WebEngine>> boundWeb_;
+  BoundServices bound_;
+  HttpClient* http_ = nullptr;
+  WebEngine* web_ = nullptr;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +35,52 @@ class Binding {
  private:
   Slot<T>& slot_;
   T* previous_;
+};
+
+// The services a run binds, one line each, the same way: made here and owned (make), or owned
+// elsewhere (bind). Each stays bound while the set lives; they go in the reverse order, each
+// slot given back before its implementation goes.
+class BoundServices {
+ public:
+  BoundServices() = default;
+  ~BoundServices() {
+    while (!held_.empty()) held_.pop_back();
+  }
+  BoundServices(const BoundServices&) = delete;
+  BoundServices& operator=(const BoundServices&) = delete;
+
+  // Makes an `Impl` of `args`, binds it into `slot` and returns it.
+  template <class Impl, class T, class... Args>
+  Impl& make(Slot<T>& slot, Args&&... args) {
+    auto held = std::make_unique<Made<Impl, T>>(slot, std::forward<Args>(args)...);
+    Impl& made = held->service;
+    held_.push_back(std::move(held));
+    return made;
+  }
+  // Binds a service that lives elsewhere, for as long as this set does.
+  template <class T>
+  void bind(Slot<T>& slot, std::type_identity_t<T>& service) {
+    held_.push_back(std::make_unique<Bound<T>>(slot, service));
+  }
+
+ private:
+  struct Held {
+    virtual ~Held() = default;
+  };
+  template <class T>
+  struct Bound final : Held {
+    Bound(Slot<T>& slot, T& service) : binding(slot, service) {}
+    Binding<T> binding;
+  };
+  template <class Impl, class T>
+  struct Made final : Held {
+    template <class... Args>
+    explicit Made(Slot<T>& slot, Args&&... args)
+        : service(std::forward<Args>(args)...), binding(slot, service) {}
+    Impl service;
+    Binding<T> binding;  // after the service: given back before it goes
+  };
+  std::vector<std::unique_ptr<Held>> held_;
 };
 
 }  // namespace engine

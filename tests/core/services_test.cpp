@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/device/device_info.h"
 #include "platform/media/address_opener.h"
 #include "platform/media/clipboard.h"
@@ -61,6 +64,39 @@ TEST(Services, BindingsLastForTheirScopeAndRunsNest) {
   }
   EXPECT_EQ(&services(), &run);
   EXPECT_EQ(services().clipboard->text(), "outer");
+}
+
+// Says, as it goes, which clipboard it finds bound: its own slot must be given back first.
+class LeavingClipboard final : public Clipboard {
+ public:
+  LeavingClipboard(std::vector<std::string>& heard, std::string name)
+      : heard_(heard), name_(std::move(name)) {}
+  ~LeavingClipboard() override {
+    heard_.push_back(name_ + " sees " + services().clipboard->text());
+  }
+  bool setText(std::string_view) override { return false; }
+  std::string text() override { return name_; }
+
+ private:
+  std::vector<std::string>& heard_;
+  std::string name_;
+};
+
+TEST(Services, ABoundSetGivesItsSlotsBackInTheReverseOrder) {
+  std::vector<std::string> heard;
+  NoteClipboard kept;
+  kept.held = "kept";
+  Services run;
+  {
+    BoundServices bound;
+    bound.bind(run.clipboard, kept);
+    LeavingClipboard& made = bound.make<LeavingClipboard>(run.clipboard, heard, "made");
+    EXPECT_EQ(&*services().clipboard, &made);
+    bound.make<LeavingClipboard>(run.clipboard, heard, "later");
+  }
+  // Each goes once the slot holds what was bound before it; at the end nothing is bound.
+  EXPECT_EQ(heard, (std::vector<std::string>{"later sees made", "made sees kept"}));
+  EXPECT_FALSE(run.clipboard.bound());
 }
 
 }  // namespace
