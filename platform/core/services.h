@@ -7,9 +7,10 @@ namespace engine {
 class World;
 
 // Everything the game reaches beyond its own objects, in one place. An app run owns one and binds
-// the real implementations into it at launch (app/app_run.cpp); a test binds what it needs into
-// its own. A slot with nothing bound gives its service's do-nothing stand-in, so code reaches
-// every service the same way, in both backends and in tests:
+// the real implementations into it at launch (app/native/native_services.cpp,
+// app/browser/browser_services.cpp); a test binds what it needs into its own. A slot with nothing
+// bound gives its service's do-nothing stand-in, so code reaches every service the same way, in
+// both backends and in tests:
 //
 //   engine::services().clipboard->setText(code);
 //
