@@ -129,12 +129,15 @@ struct BadPage {
 
 class HousePageBadInput : public HousePageTest, public testing::WithParamInterface<BadPage> {};
 
+// The page runs game time many times faster than the browser's own clock, so the bad page gets a
+// long stretch of game time once it shows to do what it does (a timer, a navigation, a nested
+// frame's message) before the run ends, however quiet the machine.
 constexpr const char* kPrivacy = R"(0.5 wait panelGDPR 20
 0.8 tap aceptar
 1.1 tap settingsPressed
 1.4 tap policy
 1.5 wait webViewInter 20
-20.0 quit
+90.0 quit
 )";
 
 TEST_P(HousePageBadInput, IsLoggedAndTheGameGoesOn) {
