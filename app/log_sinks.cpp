@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/rotating_log_file.h"
 #include "platform/core/time.h"
 
 namespace frente {
@@ -23,7 +24,7 @@ LogSinks::LogSinks(Kind kind, const std::filesystem::path& dataDir,
       break;
     case Kind::Window:
       add([](std::string_view line) { std::cerr << line << '\n'; });
-      openFile(dataDir / "frente.log");
+      openRotating(dataDir / "frente.log");
       break;
     case Kind::Console:
       add([](std::string_view line) {
@@ -50,6 +51,15 @@ void LogSinks::openFile(const std::filesystem::path& file) {
     return;
   }
   add([out](std::string_view line) { *out << line << '\n' << std::flush; });
+}
+
+void LogSinks::openRotating(const std::filesystem::path& file) {
+  auto out = std::make_shared<RotatingLogFile>(file);
+  if (!out->isOpen()) {
+    std::cerr << "Log file " << file << " could not be opened\n";
+    return;
+  }
+  add([out](std::string_view line) { out->write(line); });
 }
 
 }  // namespace frente

@@ -13,7 +13,7 @@ class LogSinks {
  public:
   enum class Kind {
     Timed,    // stdout with the game time before each line (headless, a page's scenario)
-    Window,   // stderr and frente.log in the data folder
+    Window,   // stderr and frente.log in the data folder, rotated at a size
     Console,  // stdout as it stands (the browser's console)
   };
   LogSinks(Kind kind, const std::filesystem::path& dataDir,
@@ -25,6 +25,7 @@ class LogSinks {
  private:
   void add(engine::Log::Sink sink);
   void openFile(const std::filesystem::path& file);
+  void openRotating(const std::filesystem::path& file);
   std::vector<int> ids_;
 };
 

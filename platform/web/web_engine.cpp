@@ -54,6 +54,7 @@ WebEngine::~WebEngine() {
       if (!wpe().g_main_context_iteration(nullptr, FALSE)) wpe().g_usleep(2000);
     }
   }
+  guard_.reset();  // whatever did not end by itself is killed now
   restoreEnvironment();
 }
 
@@ -74,6 +75,7 @@ bool WebEngine::start() {
     if (!why.empty()) break;
   }
   if (why.empty()) {
+    guard_ = std::make_unique<WebProcessGuard>();
     pointEnvironmentAtGameFolders();
     loadBackendOnce(why);
   }
@@ -102,6 +104,8 @@ void WebEngine::pointEnvironmentAtGameFolders() {
       {"LP_NUM_THREADS", std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "2"},
       // No accessibility bus on a game machine: WebKit need not look for one.
       {"NO_AT_BRIDGE", "1"},
+      // What the guard knows this run's web processes by.
+      {WebProcessGuard::kVariable, guard_->mark()},
   };
   for (const auto& [name, value] : values) {
     const char* old = std::getenv(name);

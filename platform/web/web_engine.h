@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/web/web_page.h"
+#include "platform/web/web_process_guard.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ class WebEngine {
   State state_ = State::NotStarted;
   std::set<WebPage*> pages_;
   std::map<std::string, std::optional<std::string>> savedEnvironment_;
+  std::unique_ptr<WebProcessGuard> guard_;
 };
 
 }  // namespace engine

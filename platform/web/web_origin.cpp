@@ -46,4 +46,12 @@ bool staysInView(std::string_view url, const std::vector<std::string>& own) {
   return std::find(own.begin(), own.end(), origin) != own.end();
 }
 
+bool mayOpenOutside(std::string_view url) {
+  std::string origin = webOrigin(url);
+  std::string scheme = origin.substr(0, origin.find(':'));
+  if (scheme == "mailto" || scheme == "market") return true;
+  // A web address needs a host: "http:x" or "https:///x" lead nowhere.
+  return (scheme == "http" || scheme == "https") && origin.size() > scheme.size() + 3;
+}
+
 }  // namespace engine

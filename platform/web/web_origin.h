@@ -15,4 +15,8 @@ std::string webOrigin(std::string_view url);
 // (about:, data:, javascript:) stay, and so does anything on one of the `own` origins.
 bool staysInView(std::string_view url, const std::vector<std::string>& own);
 
+// Whether a page may hand `url` to the system to open outside the game: web, mail and store
+// addresses only (http, https, mailto, market), never a shell, share, phone or custom scheme.
+bool mayOpenOutside(std::string_view url);
+
 }  // namespace engine

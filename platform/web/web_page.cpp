@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/log.h"
+#include "platform/core/log_text.h"
 #include "platform/web/web_engine.h"
 #include "platform/web/web_origin.h"
 #include "platform/web/wpe_library.h"
@@ -39,6 +41,11 @@ constexpr const char* kAfterNextPaint =
 // has come after that message and none for this long, or none at all for the longer time.
 constexpr int64_t kQuietMicros = 60'000;
 constexpr int64_t kNothingNewMicros = 300'000;
+// A tap lets the page open one address outside within this time: a link's click handler may
+// take a moment, a page that waits for a tap to go elsewhere much later gets nothing.
+constexpr int64_t kTapMicros = 2'000'000;
+// The longest script message handed on, in bytes.
+constexpr size_t kMessageBytes = 1024;
 
 uint32_t nowMillis() {
   return static_cast<uint32_t>(wpe().g_get_monotonic_time() / 1000);
@@ -116,8 +123,9 @@ struct WebPage::Signals {
     });
   }
 
-  // Links to the maker's own origins, and to pages the game loaded, stay in the view; any other
-  // address goes to the system's browser and the view stays where it is.
+  // Links to the maker's own origins, and to pages the game loaded, stay in the view. Any other
+  // address goes to the system's handler only when the player tapped for it (one address a
+  // tap) and it is a web, mail or store address; the view stays where it is.
   static gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                WebKitPolicyDecisionType type, gpointer data) {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
@@ -138,9 +146,14 @@ struct WebPage::Signals {
       return TRUE;
     }
     wpe().webkit_policy_decision_ignore(decision);
-    page->queue([page, url] {
-      if (page->engine_) page->engine_->openOutside(url);
-    });
+    if (mayOpenOutside(url) && wpe().webkit_navigation_action_is_user_gesture(action) &&
+        page->takeTap()) {
+      page->queue([page, url] {
+        if (page->engine_) page->engine_->openOutside(url);
+      });
+    } else {
+      page->refuseOutside(url);
+    }
     return TRUE;
   }
 
@@ -150,9 +163,7 @@ struct WebPage::Signals {
     char* text = wpe().jsc_value_to_string(wpe().webkit_javascript_result_get_js_value(result));
     std::string message = text ? text : "";
     wpe().g_free(text);
-    page->queue([page, message] {
-      if (page->callbacks_.message) page->callbacks_.message(message);
-    });
+    page->scriptMessage(message);
   }
 
   static void pagePainted(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer data) {
@@ -267,6 +278,8 @@ void WebPage::closeNative() {
   if (view_) {
     wpe().g_signal_handlers_disconnect_matched(view_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                                this);
+    // A page whose script never yields would keep its process busy after the view has gone.
+    wpe().webkit_web_view_terminate_web_process(view_);
     wpe().g_object_unref(view_);  // ends the backend, the exportable and the web process
     view_ = nullptr;
     exportable_ = nullptr;
@@ -367,6 +380,10 @@ void WebPage::pointerMove(int x, int y) {
 
 void WebPage::pointerButton(int x, int y, bool pressed) {
   if (!exportable_) return;
+  if (!pressed) {
+    tapUnused_ = true;
+    tapAtMicros_ = wpe().g_get_monotonic_time();
+  }
   wpe_input_pointer_event event{
       wpe_input_pointer_event_type_button, nowMillis(), x, y, 1, pressed ? 1u : 0u, 0};
   wpe().wpe_view_backend_dispatch_pointer_event(
@@ -431,6 +448,31 @@ bool WebPage::settled(int64_t nowMicros) {
 
 void WebPage::giveUpSettling() {
   settling_ = false;
+}
+
+bool WebPage::takeTap() {
+  bool fresh = tapUnused_ && wpe().g_get_monotonic_time() - tapAtMicros_ <= kTapMicros;
+  tapUnused_ = false;
+  return fresh;
+}
+
+void WebPage::refuseOutside(const std::string& url) {
+  if (refusalLogged_) return;
+  refusalLogged_ = true;
+  Log::write(
+      "web view: a page may open only http, https, mailto and market addresses, one for "
+      "each tap; refused " +
+      logText(url, 256) + " and any more of " + logText(url_, 256));
+}
+
+void WebPage::scriptMessage(const std::string& message) {
+  if (!messages_.take(wpe().g_get_monotonic_time())) return;
+  if (size_t dropped = messages_.takeDropped())
+    Log::write("web view: " + std::to_string(dropped) + " messages of a page sending too many " +
+               "were dropped: " + logText(url_, 256));
+  queue([this, text = logText(message, kMessageBytes)] {
+    if (callbacks_.message) callbacks_.message(text);
+  });
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/message_budget.h"
+
 struct _WebKitWebView;
 struct _WebKitWebContext;
 struct _WebKitUserContentManager;
@@ -48,7 +50,8 @@ class WebPage {
 
   // Pointer input in page pixels (screen pixels from the page's top-left corner); WebKit
   // turns them into CSS pixels itself. button: 1 left;
-  // pressed true for down, false for up.
+  // pressed true for down, false for up. A press and release is a player's tap: it lets the
+  // page hand one address to the system, as a link the player tapped.
   void pointerMove(int x, int y);
   void pointerButton(int x, int y, bool pressed);
   // Scrolls by this many page pixels, positive towards the page's end.
@@ -84,6 +87,12 @@ class WebPage {
   void giveUpSettling();
   // The browser's page: a link its page's bridge handed over.
   void followLink(const std::string& url, bool tapped);
+  // Whether a tap of the last moments is still unused, using it up.
+  bool takeTap();
+  // An address the page may not open outside: logged once for the page, then dropped quietly.
+  void refuseOutside(const std::string& url);
+  // The page's script messages, limited, capped and escaped on their way to the callback.
+  void scriptMessage(const std::string& message);
 
   WebEngine* engine_;  // none once the engine has gone
   Callbacks callbacks_;
@@ -97,6 +106,10 @@ class WebPage {
   bool loadFailed_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<std::function<void()>> pending_;
+  int64_t tapAtMicros_ = 0;
+  bool tapUnused_ = false;
+  bool refusalLogged_ = false;
+  MessageBudget messages_;
 
   _WebKitWebContext* context_ = nullptr;
   _WebKitUserContentManager* content_ = nullptr;

@@ -54,6 +54,8 @@ namespace engine {
   F(webkit_navigation_policy_decision_get_type)                           \
   F(webkit_navigation_policy_decision_get_navigation_action)              \
   F(webkit_navigation_action_get_request)                                 \
+  F(webkit_navigation_action_is_user_gesture)                             \
+  F(webkit_web_view_terminate_web_process)                                \
   F(webkit_uri_request_get_uri)                                           \
   F(webkit_policy_decision_ignore)                                        \
   F(webkit_javascript_result_get_js_value)                                \

@@ -35,6 +35,21 @@ document.addEventListener('click', e => {
 });
 </script></body></html>)";
 
+// A page that tries, unasked, to send the player elsewhere (to any scheme) every few
+// milliseconds, and floods the bridge with long messages that would forge log lines.
+constexpr const char* kHostilePage = R"html(<!doctype html><html><body style="background:#fff">
+<a id="shell" href="ssh://host/x" style="display:block;height:100px">ssh</a>
+<a id="two" href="http://outside.invalid/link" style="display:block;height:100px"
+   onclick="window.open('http://outside.invalid/window')">two</a>
+<script>
+const away = ['ssh://host/x', 'smb://host/share', 'tel:123', 'custom:thing',
+              'http://outside.invalid/timer'];
+let n = 0;
+setInterval(() => { location.href = away[n++ % away.length]; }, 5);
+for (let i = 0; i < 500; i++)
+  window.webkit.messageHandlers.frente.postMessage('m' + i + '\r\nforged line' + 'x'.repeat(3000));
+</script></body></html>)html";
+
 struct Events {
   std::vector<std::string> loaded, errors, messages;
 };
@@ -45,6 +60,13 @@ class WebViewTest : public ::testing::Test {
       : game_(1, width, height), server_([](httplib::Server& s) {
           s.Get("/page", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(kPage, "text/html");
+          });
+          s.Get("/hostile", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(kHostilePage, "text/html");
+          });
+          s.Get("/busy", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<body>busy<script>setTimeout(() => { for (;;) {} }, 100)</script>",
+                          "text/html");
           });
           s.Get("/second", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("<body style='background:#fff'>second</body>", "text/html");
@@ -187,14 +209,18 @@ TEST_P(WebViewOnALargeScreen, PagesAreLaidOutInGameUnitsAndPaintedAtFullSize) {
   EXPECT_EQ(scrollAfterDragUp(view, 480, 1600, 600), "300");
 }
 
-TEST_F(WebViewTest, LinksToOtherOriginsOpenOutsideAndOwnLinksStay) {
+TEST_F(WebViewTest, LinksToOtherOriginsOpenOutsideWhenTappedAndOwnLinksStay) {
   std::vector<std::string> outside;
   game_.web().settings().openOutside = [&](const std::string& url) { outside.push_back(url); };
   WebView& view = openView(0, 0, 0, 0);
   view.Load(server_.url("/page"));
   ASSERT_TRUE(frameUntil([&] { return !events_.loaded.empty(); }));
 
+  // A script's click is no player's tap.
   view.EvaluateJavaScript("document.getElementById('out').click()");
+  for (int i = 0; i < 20; ++i) game_.frame();
+  EXPECT_TRUE(outside.empty());
+  tapPixel(6, 6);
   ASSERT_TRUE(frameUntil([&] { return !outside.empty(); }));
   EXPECT_EQ(outside, std::vector<std::string>{"http://outside.invalid/page"});
   EXPECT_EQ(events_.loaded.size(), 1u) << "the view stays on its page";
@@ -203,6 +229,40 @@ TEST_F(WebViewTest, LinksToOtherOriginsOpenOutsideAndOwnLinksStay) {
   ASSERT_TRUE(frameUntil([&] { return events_.loaded.size() == 2; }));
   EXPECT_EQ(events_.loaded[1], server_.url("/second"));
   EXPECT_EQ(outside.size(), 1u);
+}
+
+TEST_F(WebViewTest, AHostilePageOpensNothingByItselfAndCannotFloodTheLog) {
+  std::vector<std::string> outside;
+  game_.web().settings().openOutside = [&](const std::string& url) { outside.push_back(url); };
+  WebView& view = openView(0, 0, 0, 0);
+  view.Load(server_.url("/hostile"));
+  ASSERT_TRUE(frameUntil([&] { return !events_.messages.empty(); }));
+  auto refusals = [&] {
+    return std::count_if(game_.log().lines().begin(), game_.log().lines().end(),
+                         [](const std::string& l) { return l.find("refused") != l.npos; });
+  };
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < until) game_.frame();
+  EXPECT_TRUE(outside.empty()) << outside.front();
+  EXPECT_EQ(refusals(), 1) << "one line for the page, however often it tries";
+  EXPECT_LE(events_.messages.size(), 20u) << "a burst, then a few a second";
+  for (const std::string& m : events_.messages) {
+    EXPECT_EQ(m.find_first_of("\r\n"), std::string::npos) << m;
+    EXPECT_LE(m.size(), 1100u);
+    EXPECT_NE(m.find("\\r\\nforged line"), std::string::npos) << "escaped, not dropped";
+  }
+
+  // A tap on a link to a scheme that is no web, mail or store address opens nothing either;
+  // a tap on one that opens a window and follows its link hands out one address only.
+  tapPixel(20, 50);
+  for (int i = 0; i < 20; ++i) game_.frame();
+  EXPECT_TRUE(outside.empty());
+  tapPixel(20, 150);
+  ASSERT_TRUE(frameUntil([&] { return !outside.empty(); }));
+  for (int i = 0; i < 20; ++i) game_.frame();
+  EXPECT_EQ(outside.size(), 1u);
+  EXPECT_EQ(outside[0].rfind("http://outside.invalid/", 0), 0u) << outside[0];
+  EXPECT_EQ(refusals(), 1);
 }
 
 // Pages that fail: each ends with a log line or an error callback, a view that closes normally
@@ -269,6 +329,19 @@ TEST_F(WebViewTest, TheEngineWritesOnlyInTheGameFoldersAndItsProcessesEndWithThe
   EXPECT_TRUE(frameUntil([] { return webtest::webProcesses().empty(); }));
   EXPECT_TRUE(std::filesystem::exists(game_.data() / "cache"));
   for (const std::string& folder : absent) EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+}
+
+TEST_F(WebViewTest, APageWhoseScriptNeverYieldsEndsWithItsView) {
+  WebView& view = openView(0, 0, 0, 0);
+  view.Load(server_.url("/busy"));
+  ASSERT_TRUE(frameUntil([&] { return !events_.loaded.empty(); }));
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) game_.frame();
+  ASSERT_FALSE(webtest::webProcesses().empty());
+  game_.world().Destroy(view.gameObject());
+  // At once, not after the web engine's own watchdog gives up on the busy process (10 s).
+  EXPECT_TRUE(frente_test::waitFor([] { return webtest::webProcesses().empty(); },
+                                   [this] { game_.frame(); }, std::chrono::seconds(5)));
 }
 
 TEST(WebEngineEnvironment, TheGameFoldersAreLentOnlyWhileTheEngineRuns) {
