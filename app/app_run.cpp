@@ -15,6 +15,7 @@
 #include "app/launch_checks.h"
 #include "app/log_sinks.h"
 #include "app/machine_services.h"
+#include "game/custom_list_file.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/scenario_player.h"
 #include "platform/core/class_state.h"
@@ -22,10 +23,12 @@
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
+#include "platform/core/temporary_file.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/device/back_key.h"
 #include "platform/media/media_clock.h"
+#include "platform/media/mp4_recorder.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/back_action.h"
 #include "platform/ui/canvas.h"
@@ -44,6 +47,10 @@ struct AppRun::Live {
       : backend(std::move(opened.backend)),
         sinks(opened.log, data, options.logFile),
         store(data / "settings.db") {
+    // A film or a list save cut short by a kill left a temporary beside its file.
+    engine::removeStaleTemporaries(data, [](std::string_view name) {
+      return name == kCustomListName || engine::isRecordingFileName(name);
+    });
     bound.bind(services.store, store);
     if (!opened.frameClock) {
       PixelSize out = backend->outputSize();

@@ -11,13 +11,14 @@
 #include <utility>
 
 #include "platform/core/services.h"
+#include "platform/core/temporary_file.h"
 #include "platform/core/utf8.h"
 #include "platform/device/device_info.h"
 
 namespace frente {
 
 std::filesystem::path customListPath() {
-  return engine::services().device->persistentDataPath / "list1.txt";
+  return engine::services().device->persistentDataPath / kCustomListName;
 }
 
 std::string sanitizeUtf8(std::string_view s) {
@@ -142,8 +143,8 @@ bool writeCustomList(const std::filesystem::path& file, const std::vector<std::s
     error = "could not open " + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
-  Descriptor out{::mkstemp(temporary.data())};
+  std::string temporary;
+  Descriptor out{engine::createTemporaryFor(target, temporary)};
   if (out.fd < 0) {
     error = "could not open " + file.string() + ": " + std::strerror(errno);
     return false;

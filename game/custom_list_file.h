@@ -12,6 +12,7 @@ namespace frente {
 // The player's own word list, list1.txt in the data folder: UTF-8, one word per line, LF after
 // every word. Reading also takes CR and CR LF line ends and a byte-order mark, so a list typed
 // elsewhere loads the same.
+inline constexpr std::string_view kCustomListName = "list1.txt";
 std::filesystem::path customListPath();
 
 // Only the first kMaxCustomListBytes are read, up to the last whole line: a list typed by hand

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -35,8 +36,9 @@ struct RecorderStats {
 // "recording_" + local date and time of creation ("yyyy_MM_dd_HH_mm_ss_fff") + ".mp4" in the
 // data folder. Frames are copied on the caller's thread into a few reused buffers and scaled
 // (libswscale) and encoded on the recorder's own thread; a frame that finds no free buffer is
-// dropped rather than waited for, unless the recorder holds frames. A recorder destroyed before its
-// file was handed over stops and deletes the file.
+// dropped rather than waited for, unless the recorder holds frames. The film is written under a
+// temporary name and takes its own once finished. A recorder destroyed before its file was
+// handed over stops and deletes the file.
 class MP4Recorder {
  public:
   // `folder`: where the file goes; empty means the data folder.
@@ -80,6 +82,9 @@ class MP4Recorder {
   bool finishing_ = false;
   std::shared_ptr<RecorderPipeline> pipeline_;
 };
+
+// Whether `name` is a film's name as the recorder gives them ("recording_....mp4").
+bool isRecordingFileName(std::string_view name);
 
 // The x264 preset and settings the recorder encodes with.
 extern const char* const kRecorderPreset;

@@ -1,8 +1,14 @@
 #include "platform/media/recorder_pipeline.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/core/temporary_file.h"
 #include "platform/media/mp4_writer.h"
 
 namespace engine {
@@ -144,8 +150,17 @@ void RecorderPipeline::failLocked(std::string why) {
 }
 
 void RecorderPipeline::run() {
+  // The film takes its name only once it is whole: a run killed while filming leaves a
+  // temporary, removed at the next launch, never a film that cannot be played.
   Mp4Writer writer;
-  std::string error = writer.open(format_, file_);
+  std::string temporary, error;
+  int fd = createTemporaryFor(file_, temporary);
+  if (fd < 0) {
+    error = "cannot create a file in " + file_.parent_path().string() + ": " + std::strerror(errno);
+  } else {
+    ::close(fd);
+    error = writer.open(format_, temporary);
+  }
   std::unique_lock lock(mutex_);
   if (!error.empty()) failLocked(error);
   while (failure_.empty() && !abort_.load() && step(writer, lock)) {
@@ -153,15 +168,14 @@ void RecorderPipeline::run() {
   if (failure_.empty() && !abort_.load()) {
     lock.unlock();
     error = writer.finish();
+    if (error.empty() && std::rename(temporary.c_str(), file_.c_str()) != 0)
+      error = "cannot name the film " + file_.string() + ": " + std::strerror(errno);
     lock.lock();
     if (!error.empty()) failLocked(error);
   }
   bool keep = failure_.empty() && !abort_.load();
   lock.unlock();
-  if (!keep) {
-    std::error_code ignored;
-    std::filesystem::remove(file_, ignored);
-  }
+  if (!keep && fd >= 0) ::unlink(temporary.c_str());
   done_.store(true, std::memory_order_release);
 }
 

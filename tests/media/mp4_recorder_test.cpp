@@ -71,9 +71,13 @@ TEST(MP4Recorder, WritesH264AndAacAtTheFrameSizeWithAKeyFrameEveryThreeSeconds) 
   EXPECT_TRUE(std::regex_match(recorder.file().filename().string(),
                                std::regex(R"(recording_\d{4}(_\d\d){5}_\d{3}\.mp4)")));
   film(recorder, 7);
+  // Until it is whole the film lies under a temporary name: a kill now leaves no broken film.
+  EXPECT_FALSE(std::filesystem::exists(recorder.file()));
   auto path = waitForFile(recorder);
   ASSERT_TRUE(path);
   EXPECT_EQ(*path, recorder.file());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+      << "the film alone, no temporary beside it";
   auto probed = probeFile(*path);
   ASSERT_TRUE(probed.opened);
   EXPECT_EQ(probed.videoCodec, "h264");

@@ -45,10 +45,12 @@ class LostFolderRecorders final : public engine::Recorders {
   std::filesystem::path folder_;
 };
 
+// The films on disk, whole or still being written under their temporary names.
 std::vector<std::filesystem::path> films(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> found;
   for (auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == ".mp4") found.push_back(entry.path());
+    if (entry.path().filename().string().find("recording_") != std::string::npos)
+      found.push_back(entry.path());
   return found;
 }
 
