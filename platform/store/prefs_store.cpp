@@ -3,17 +3,21 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/whole_file.h"
 
 namespace engine {
 namespace {
@@ -141,16 +145,19 @@ void PrefsStore::open() {
   };
   std::error_code error;
   bool existed = std::filesystem::exists(std::filesystem::symlink_status(file_, error));
+  // SQLite would wait for ever to open a pipe, and read a device as a store.
+  auto kind = std::filesystem::status(file_, error).type();
+  if (existed && kind != std::filesystem::file_type::regular &&
+      kind != std::filesystem::file_type::not_found)
+    return keepInMemory("it is not a regular file");
   if (access_ == Access::ReadOnly) {
     if (!existed) return keepInMemory("there is no such file");
     try {
-      connect(SQLITE_OPEN_READONLY);
+      connect(file_, SQLITE_OPEN_READONLY);
     } catch (const SqlError& e) {
-      // A save cut short (the game killed mid-save) leaves a journal that SQLite must play back
-      // first, restoring the last whole save; that alone needs the file open for writing.
       if (e.primaryCode() != SQLITE_READONLY) return keepInMemory(e.what());
       try {
-        connect(SQLITE_OPEN_READWRITE);
+        connectToCopy();
       } catch (const SqlError& again) {
         keepInMemory(again.what());
       }
@@ -162,7 +169,7 @@ void PrefsStore::open() {
 
   std::string damaged;
   try {
-    connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (readOnly_)
       Log::write("Settings file " + file_.string() +
                  " cannot be written; its settings are used, and changes last only this run");
@@ -173,15 +180,47 @@ void PrefsStore::open() {
   }
   if (!moveAside(damaged)) return;
   try {
-    connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   } catch (const SqlError& e) {
     keepInMemory(e.what());
   }
 }
 
-void PrefsStore::connect(int flags) {
+// A save cut short (the game killed mid-save) leaves a journal that SQLite must play back to
+// show the last whole save, and playing it back writes. A reader that must not write plays it
+// back on a copy of the file and its journal, in a folder of its own that goes at once.
+void PrefsStore::connectToCopy() {
+  std::string error;
+  std::optional<std::string> main = readWholeFile(file_, kMaxCopyBytes, error);
+  if (!main) throw SqlError("the file " + error, SQLITE_CANTOPEN);
+  std::filesystem::path journalFile = file_;
+  journalFile += "-journal";
+  std::optional<std::string> journal = readWholeFile(journalFile, kMaxCopyBytes, error);
+  if (!journal) throw SqlError("its journal " + error, SQLITE_CANTOPEN);
+  std::string folder = (std::filesystem::temp_directory_path() / "frente-prefs-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) throw SqlError(std::strerror(errno), SQLITE_CANTOPEN);
+  struct Remove {
+    std::string folder;
+    ~Remove() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } remove{folder};
+  std::filesystem::path copy = std::filesystem::path(folder) / file_.filename();
+  std::filesystem::path copyJournal = copy;
+  copyJournal += "-journal";
+  for (const auto& [to, bytes] : {std::pair{copy, &*main}, std::pair{copyJournal, &*journal}}) {
+    std::ofstream out(to, std::ios::binary);
+    if (!out.write(bytes->data(), static_cast<std::streamsize>(bytes->size())).flush())
+      throw SqlError("cannot copy it to " + folder, SQLITE_CANTOPEN);
+  }
+  connect(copy, SQLITE_OPEN_READWRITE);
+  readOnly_ = true;  // the copy is for reading only
+}
+
+void PrefsStore::connect(const std::filesystem::path& file, int flags) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file_.c_str(), &raw, flags, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   std::unique_ptr<sqlite3, CloseDatabase> db(raw);
   if (rc != SQLITE_OK) throw SqlError(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc);
   // SQLite opens a file it may not write read-only, without a word.

@@ -39,7 +39,8 @@ class PrefsStore final : public SettingsStore {
   };
 
   // ReadOnly only looks: it never creates, moves or writes anything (for listing the store). The
-  // one exception is SQLite's own: the journal of a save cut short is played back first.
+  // journal of a save cut short is played back on a copy, so the values read are the last
+  // whole save and the file stays as it was.
   enum class Access { ReadWrite, ReadOnly };
 
   explicit PrefsStore(std::filesystem::path file, Access access = Access::ReadWrite);
@@ -71,7 +72,10 @@ class PrefsStore final : public SettingsStore {
   using Value = std::variant<int, std::string>;
 
   void open();
-  void connect(int flags);
+  void connect(const std::filesystem::path& file, int flags);
+  void connectToCopy();
+  // The largest store and journal a reader copies.
+  static constexpr size_t kMaxCopyBytes = 64u << 20;
   bool moveAside(const std::string& damage);
   void set(std::string_view key, Value value);
 

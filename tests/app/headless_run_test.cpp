@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "app/app_run.h"
+#include "platform/core/whole_file.h"
 #include "platform/store/prefs_store.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -158,9 +160,16 @@ TEST_F(HeadlessRunTest, PrefsOnlyReadsAndSaysWhatIsWrong) {
     _exit(0);  // no commit, no close
   }
   waitpid(child, nullptr, 0);
+  auto bytes = [](const std::filesystem::path& file) {
+    std::string error;
+    return engine::readWholeFile(file, 1 << 20, error).value_or("<" + error + ">");
+  };
+  const std::string storeBefore = bytes(store), journalBefore = bytes(store.string() + "-journal");
   auto cutShort = list();
   EXPECT_EQ(cutShort.status, 0) << cutShort.err;
   EXPECT_NE(cutShort.out.find("categorias\tstring\t1"), std::string::npos) << cutShort.out;
+  EXPECT_EQ(bytes(store), storeBefore) << "the journal is played back on a copy, not in place";
+  EXPECT_EQ(bytes(store.string() + "-journal"), journalBefore);
 
   const auto files = others();
   std::filesystem::resize_file(store, 1000);
@@ -170,6 +179,20 @@ TEST_F(HeadlessRunTest, PrefsOnlyReadsAndSaysWhatIsWrong) {
   EXPECT_NE(damaged.err.find("cannot be used"), std::string::npos) << damaged.err;
   EXPECT_EQ(others(), files);  // nothing moved aside, nothing made
   EXPECT_EQ(std::filesystem::file_size(store), 1000u);
+
+  // A device or a pipe where the store should be is refused, and never waited on.
+  for (const char* kind : {"device", "pipe"}) {
+    auto odd = folder.path() / kind;
+    std::filesystem::create_directories(odd);
+    if (kind == std::string("device")) {
+      std::filesystem::create_symlink("/dev/null", odd / "settings.db");
+    } else {
+      ASSERT_EQ(mkfifo((odd / "settings.db").c_str(), 0600), 0);
+    }
+    auto refused = runProgram({FRENTE_BINARY, "prefs", "--data", odd.string()});
+    EXPECT_EQ(refused.status, 1) << kind;
+    EXPECT_NE(refused.err.find("not a regular file"), std::string::npos) << refused.err;
+  }
 
   auto missing = runProgram({FRENTE_BINARY, "prefs", "--data", (data / "none").string()});
   EXPECT_EQ(missing.status, 1);
