@@ -11,6 +11,10 @@ RotatingLogFile::RotatingLogFile(std::filesystem::path file, uintmax_t maxBytes)
 
 void RotatingLogFile::open() {
   std::error_code error;
+  // A pipe there would hold the launch until something reads it; a device is no log.
+  auto kind = std::filesystem::status(file_, error).type();
+  if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found)
+    return;
   bytes_ = std::filesystem::file_size(file_, error);
   if (error) bytes_ = 0;
   if (bytes_ >= maxBytes_) rotate();

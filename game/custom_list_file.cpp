@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "platform/core/services.h"
@@ -16,6 +15,29 @@
 #include "platform/device/device_info.h"
 
 namespace frente {
+namespace {
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Reads until `size` bytes or the end: how many came, or -1.
+ssize_t readUpTo(int fd, char* into, size_t size) {
+  size_t have = 0;
+  while (have < size) {
+    ssize_t got = ::read(fd, into + have, size - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
+  }
+  return static_cast<ssize_t>(have);
+}
+
+}  // namespace
 
 std::filesystem::path customListPath() {
   return engine::services().device->persistentDataPath / kCustomListName;
@@ -36,28 +58,31 @@ std::string sanitizeUtf8(std::string_view s) {
 
 bool readCustomListLines(const std::filesystem::path& file, CustomListLines& out,
                          std::string& error) {
-  std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    error = file.string() + " is not a regular file";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  // Not blocking, and a plain file only: a pipe or a device would never end, or never start.
+  Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) {
     error = std::string("Could not open ") + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  // No more room than the file needs: a short list costs no 4 MiB buffer.
-  uintmax_t size = std::filesystem::file_size(file, ec);
-  std::string bytes(ec ? kMaxCustomListBytes : std::min<uintmax_t>(size, kMaxCustomListBytes),
-                    '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
+  struct stat info {};
+  if (::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = file.string() + " is not a regular file";
+    return false;
+  }
+  // No more room than the file needs: a short list costs no 4 MiB buffer. One byte more says
+  // whether the file goes on past what is read, and with what.
+  const size_t want =
+      std::min<uintmax_t>(static_cast<uintmax_t>(info.st_size), kMaxCustomListBytes);
+  std::string bytes(want + 1, '\0');
+  ssize_t got = readUpTo(in.fd, bytes.data(), bytes.size());
+  if (got < 0) {
     error = "Could not read " + file.string();
     return false;
   }
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  out.whole = in.peek() == std::char_traits<char>::eof();
+  const bool more = static_cast<size_t>(got) > want;
+  const char next = more ? bytes[want] : '\0';
+  bytes.resize(std::min(static_cast<size_t>(got), want));
+  out.whole = !more;
   if (!out.whole && bytes.size() < kMaxCustomListBytes) {
     error = "Could not read " + file.string() + ": it changed while it was read";
     return false;
@@ -65,8 +90,7 @@ bool readCustomListLines(const std::filesystem::path& file, CustomListLines& out
   if (!out.whole) {
     bytes.erase(bytes.find_last_of("\r\n") + 1);  // keep whole lines only
     // A CR LF cut in two: its LF belongs to the line read.
-    bool splitLineEnd =
-        bytes.size() == kMaxCustomListBytes && bytes.back() == '\r' && in.peek() == '\n';
+    bool splitLineEnd = bytes.size() == kMaxCustomListBytes && bytes.back() == '\r' && next == '\n';
     out.unreadFrom = bytes.size() + (splitLineEnd ? 1 : 0);
   } else {
     out.unreadFrom = bytes.size();
@@ -92,13 +116,6 @@ bool readCustomList(const std::filesystem::path& file, std::vector<std::string>&
 }
 
 namespace {
-
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

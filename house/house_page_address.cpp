@@ -6,6 +6,7 @@
 #include "ads/publi_controller.h"
 #include "house/zel_analitica_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/whole_file.h"
 #include "platform/net/percent_encode.h"
 
 namespace frente {
@@ -33,13 +34,17 @@ bool nombreDeAsset(const std::string& name) {
   return true;
 }
 
+// The largest page file copied out of the assets.
+constexpr size_t kMaxAssetBytes = 16u << 20;
+
 bool copiar(const fs::path& from, const fs::path& to) {
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return false;
+  std::string why;
+  std::optional<std::string> bytes = engine::readWholeFile(from, kMaxAssetBytes, why);
+  if (!bytes) return false;
   std::error_code error;
   fs::create_directories(to.parent_path(), error);
   std::ofstream out(to, std::ios::binary | std::ios::trunc);
-  out << in.rdbuf();
+  out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   return static_cast<bool>(out);
 }
 

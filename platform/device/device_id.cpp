@@ -5,16 +5,20 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/whole_file.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "device_id";
 constexpr size_t kDigits = 16;
+// An id and its line end, with room to spare; anything longer holds no id.
+constexpr size_t kMaxFileBytes = 256;
 
 bool wellFormed(const std::string& id) {
   return id.size() == kDigits &&
@@ -52,9 +56,11 @@ std::string installationDeviceId(const std::filesystem::path& dataFolder) {
   if (dataFolder.empty()) throw std::runtime_error("no data folder to keep the device id in");
   std::filesystem::path file = dataFolder / kFileName;
   std::error_code error;
-  if (std::filesystem::exists(file, error)) {
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    // Never a pipe or a device: opening one could wait for ever, and it holds no id anyway.
+    std::string why;
     std::string id;
-    std::ifstream(file) >> id;
+    std::istringstream(readWholeFile(file, kMaxFileBytes, why).value_or("")) >> id;
     if (wellFormed(id)) return id;
     Log::write("The device id file " + file.string() + " holds no device id; a new one is made");
   }

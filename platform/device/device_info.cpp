@@ -6,20 +6,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
+#include "platform/core/whole_file.h"
 #include "platform/device/locale_parsing.h"
 #include "platform/device/proc_readings.h"
 
 namespace engine {
 namespace {
 
-// The whole file, or "" when it can't be read. /proc files report no size, so it streams.
+// The whole file, or "" when it can't be read or is no plain file.
 std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string why;
+  return readWholeFile(file, 1 << 20, why).value_or("");
 }
 
 std::string trimmed(std::string_view text) {

@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/whole_file.h"
 #include "platform/media/media_file.h"
 
 namespace engine {
@@ -19,7 +21,8 @@ namespace {
 
 // The value of XDG_VIDEOS_DIR in a user-dirs.dirs file: "$HOME/..." or an absolute path.
 std::optional<fs::path> videosEntry(const fs::path& file, const fs::path& home) {
-  std::ifstream in(file);
+  std::string why;
+  std::istringstream in(readWholeFile(file, 1 << 16, why).value_or(""));
   std::string line;
   std::optional<fs::path> found;
   while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #include "platform/device/device_id.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,22 @@ TEST(DeviceIdTest, ABrokenFileIsReplacedAndAFolderThatCannotHoldItThrows) {
   std::string id = installationDeviceId(data.path());
   EXPECT_EQ(id.size(), 16u);
   EXPECT_EQ(installationDeviceId(data.path()), id);
+
+  // A pipe or a device in its place is never opened for reading (that would wait for ever): a
+  // new id replaces it.
+  for (const char* kind : {"pipe", "device"}) {
+    frente_test::TempFolder odd;
+    if (kind == std::string("pipe")) {
+      ASSERT_EQ(mkfifo((odd.path() / "device_id").c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", odd.path() / "device_id");
+    }
+    std::string made = installationDeviceId(odd.path());
+    EXPECT_EQ(made.size(), 16u) << kind;
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(odd.path() / "device_id")))
+        << kind;
+  }
 
   auto file = data.write("plain_file", "x");
   EXPECT_THROW(installationDeviceId(file), std::runtime_error);
