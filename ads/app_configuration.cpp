@@ -6,6 +6,7 @@
 
 #include "ads/ascii_case.h"
 #include "ads/publi_controller.h"
+#include "platform/core/background_work.h"
 #include "platform/core/log.h"
 #include "platform/core/services.h"
 #include "platform/net/http.h"
@@ -54,8 +55,12 @@ engine::Routine PubliController::datosApp() {
     engine::Log::write(aviso + "no answer from " + request->url() + ": " + request->error());
     co_return;
   }
+  // An answer of many megabytes takes a second to read: off the main thread, so no frame waits
+  // for it. The finished request is read only, and kept alive by the work.
+  engine::BackgroundWork<DatosApp> lectura([request] { return leerDatosApp(request->text()); });
+  co_await lectura;
   try {
-    aplicarDatosApp(request->text());
+    aplicarDatosApp(lectura.take());
   } catch (const std::exception& e) {
     std::string why = e.what();
     if (!request->error().empty()) why += " (" + request->error() + ")";
@@ -66,16 +71,35 @@ engine::Routine PubliController::datosApp() {
 }
 
 void PubliController::aplicarDatosApp(std::string_view body) {
-  // The document comes with one extra character on each side: "[{...}]".
-  if (body.size() < 2) throw std::runtime_error("the answer is shorter than two characters");
-  JsonNode root = JsonNode::parse(body.substr(1, body.size() - 2));
-  tiempoEntreInterstitials = root.get("tiempo_entre_inter", 60).integer();
-  tiempos_entre_inters = GetIntArray(requerido(root, "tiempo_entre_inters"));
-  categories = GetStringArray(requerido(root, "categories"));
-  std::optional<std::vector<ZelUbicacion>> ubs =
-      GetUbicacionesFromJson(requerido(root, "ubicaciones"));
-  asignarOrdenRedesEnUbicaciones(ubs);
-  asignarUbicaciones(ubs);
+  aplicarDatosApp(leerDatosApp(body));
+}
+
+PubliController::DatosApp PubliController::leerDatosApp(std::string_view body) {
+  DatosApp datos;
+  try {
+    // The document comes with one extra character on each side: "[{...}]".
+    if (body.size() < 2) throw std::runtime_error("the answer is shorter than two characters");
+    JsonNode root = JsonNode::parse(body.substr(1, body.size() - 2));
+    datos.tiempoEntreInterstitials = root.get("tiempo_entre_inter", 60).integer();
+    datos.pasosLeidos = 1;
+    datos.tiempos_entre_inters = GetIntArray(requerido(root, "tiempo_entre_inters"));
+    datos.pasosLeidos = 2;
+    datos.categories = GetStringArray(requerido(root, "categories"));
+    datos.pasosLeidos = 3;
+    datos.ubicaciones = GetUbicacionesFromJson(requerido(root, "ubicaciones"));
+  } catch (const std::exception&) {
+    datos.fallo = std::current_exception();
+  }
+  return datos;
+}
+
+void PubliController::aplicarDatosApp(DatosApp datos) {
+  if (datos.pasosLeidos > 0) tiempoEntreInterstitials = datos.tiempoEntreInterstitials;
+  if (datos.pasosLeidos > 1) tiempos_entre_inters = std::move(datos.tiempos_entre_inters);
+  if (datos.pasosLeidos > 2) categories = std::move(datos.categories);
+  if (datos.fallo) std::rethrow_exception(datos.fallo);
+  asignarOrdenRedesEnUbicaciones(datos.ubicaciones);
+  asignarUbicaciones(datos.ubicaciones);
 }
 
 std::optional<std::vector<int>> PubliController::GetIntArray(const JsonNode& jsonNode) {

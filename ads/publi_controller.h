@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -112,6 +113,20 @@ class PubliController : public engine::Component, public PubliControllerSettings
   // Applies an answer body up to the adapters' initialisation; throws at the first failure,
   // leaving what the earlier steps applied.
   void aplicarDatosApp(std::string_view body);
+  // An answer read, not yet applied. Reading (the costly part: parsing the document and taking
+  // the values out) touches nothing of the controller's, so it may run off the main thread;
+  // applying is quick and happens on it. What the reading took before it failed is applied
+  // before the failure is thrown, as if read and applied step by step.
+  struct DatosApp {
+    int pasosLeidos = 0;  // of the three values below, in order
+    int tiempoEntreInterstitials = 60;
+    std::optional<std::vector<int>> tiempos_entre_inters;
+    std::optional<std::vector<std::string>> categories;
+    std::optional<std::vector<ZelUbicacion>> ubicaciones;  // read when all three were
+    std::exception_ptr fallo;
+  };
+  static DatosApp leerDatosApp(std::string_view body);
+  void aplicarDatosApp(DatosApp datos);
   static std::optional<std::vector<ZelUbicacion>> GetUbicacionesFromJson(
       const engine::JsonNode& jsonNode);
   static std::optional<std::vector<int>> GetIntArray(const engine::JsonNode& jsonNode);

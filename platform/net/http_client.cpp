@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -14,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+// At most this much of a body is taken in one pump: a large answer that arrives at once over a
+// fast link is spread over a few frames instead of holding one up.
+constexpr size_t kBytesPerPump = 1 << 20;
 
 // One running transfer; its address is handed to libcurl, so it stays put until completion.
 struct Transfer {
@@ -22,6 +26,8 @@ struct Transfer {
   std::string body;
   bool tooLarge = false;
   bool headersDone = false;
+  size_t pumpBytes = 0;  // taken during this pump
+  bool paused = false;   // the budget of this pump is spent
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -44,7 +50,20 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     transfer.tooLarge = true;
     return 0;  // makes libcurl abort the transfer
   }
+  if (transfer.pumpBytes >= kBytesPerPump) {
+    transfer.paused = true;
+    return CURL_WRITEFUNC_PAUSE;  // libcurl keeps this piece and hands it over again
+  }
+  if (transfer.body.empty()) {
+    // Room for the whole body at once, when the server says how large it is: no copying as it
+    // grows.
+    curl_off_t length = -1;
+    curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0 && static_cast<uint64_t>(length) <= HttpClient::kMaxBodyBytes)
+      transfer.body.reserve(static_cast<size_t>(length));
+  }
   transfer.body.append(data, bytes);
+  transfer.pumpBytes += bytes;
   return bytes;
 }
 
@@ -142,6 +161,10 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
 
 void HttpClient::pump() {
   if (!impl_->multi) return;
+  for (auto& [easy, transfer] : impl_->transfers) {
+    transfer->pumpBytes = 0;
+    if (std::exchange(transfer->paused, false)) curl_easy_pause(easy, CURLPAUSE_CONT);
+  }
   int running = 0;
   CURLMcode code = curl_multi_perform(impl_->multi, &running);
   if (code != CURLM_OK) Log::write(std::string("http: ") + curl_multi_strerror(code));
@@ -155,6 +178,9 @@ void HttpClient::pump() {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     impl_->drop(transfer);
+    // A body refused while libcurl handed back a paused piece ends its transfer without an
+    // error code of libcurl's own.
+    if (transfer.tooLarge && result == CURLE_OK) result = CURLE_WRITE_ERROR;
     if (result == CURLE_OK) {
       std::string error = status >= 400 ? "HTTP status " + std::to_string(status) : "";
       finish(*transfer.request, std::move(transfer.body), status, std::move(error), false);
