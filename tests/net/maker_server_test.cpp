@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -74,6 +77,45 @@ TEST_F(MakerServerTest, ServesTheConfigurationInBracketsReReadOnEveryRequest) {
 }
 
 // What the game does with the answer: drop the brackets, parse, read every placement.
+// Connections that never finish their request hold nobody up: with more of them than httplib's
+// own pool has threads, an ordinary request is still answered at once, and each stalled one is
+// let go once it has been silent for the read timeout.
+TEST_F(MakerServerTest, ClientsThatNeverFinishTheirRequestHoldNobodyUp) {
+  auto config = dir.write("app_config.json", "{\"tiempo_entre_inter\": 45}");
+  MakerServer server({"--port", "0", "--app-config", config.string(), "--log",
+                      (dir.path() / "requests.log").string()});
+  int port = server.port();
+  ASSERT_GT(port, 0);
+  std::vector<int> stalled;
+  for (int i = 0; i < 40; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string half = "GET /get_app_cliente?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    send(fd, half.data(), half.size(), MSG_NOSIGNAL);
+    stalled.push_back(fd);
+  }
+  // Sooner than a stalled connection's timeout would free a worker: it found one free.
+  HttpClient prompt(3);
+  std::shared_ptr<HttpRequest> answered =
+      prompt.get("http://127.0.0.1:" + std::to_string(port) + "/get_app_cliente?id=7");
+  nettest::pumpUntilDone(prompt, *answered);
+  EXPECT_EQ(answered->status(), 200);
+  EXPECT_EQ(answered->text(), "[{\"tiempo_entre_inter\": 45}]");
+  for (int fd : stalled) {
+    // An error page perhaps, then the end of the connection.
+    char buffer[512];
+    ssize_t got;
+    while ((got = recv(fd, buffer, sizeof buffer, 0)) > 0) {
+    }
+    EXPECT_EQ(got, 0) << "the server closes a stalled request";
+    close(fd);
+  }
+}
+
 TEST_F(MakerServerTest, SampleConfigurationReadsAsTheGameReadsIt) {
   MakerServer server(
       {"--port", "0", "--app-config", FRENTE_SOURCE_DIR "/tools/maker-server/app_config.json"});

@@ -17,10 +17,19 @@ constexpr std::pair<const char*, const char*> kWebTypes[] = {
     {"png", "image/png"},
 };
 
+constexpr size_t kWorkers = 128;
+
 }  // namespace
 
 bool setUpListener(httplib::Server& server, const ServerOptions& options,
                    const std::vector<Route>& routes, RequestLog& log) {
+  // Slow clients must not hold the others up: a connection that sends or takes nothing for
+  // 2 s is dropped, an idle kept-alive one after 2 s, and there are workers enough that a
+  // crowd of trickling connections still leaves most of them free.
+  server.set_read_timeout(2);
+  server.set_write_timeout(2);
+  server.set_keep_alive_timeout(2);
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   for (const Route& route : routes) server.Get(route.path, route.handler);
   // A page served from another origin may read the answers: the stand-in keeps no cookies or
   // logins that another site could borrow, and the game's requests are plain GETs.
