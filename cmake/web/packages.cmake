@@ -38,5 +38,5 @@ include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web/include)
 
 # The native build's sources that reach FFmpeg, GIO, libcurl, WPE WebKit, threads or dlopen.
 set(FRENTE_NATIVE_ONLY_SOURCES
-    "^platform/media/(camera|portal_share_sheet|libav_library|media_file|movie_decoder|mp4_writer|recorder_pipeline|system_cameras|halve_picture|mp4_recorder|tone_microphone)\\.cpp$|^platform/core/library_table\\.cpp$|^platform/net/http_client\\.cpp$|^platform/web/(web_engine|web_page)\\.cpp$")
+    "^platform/media/(camera|portal_share_sheet|libav_library|media_file|movie_decoder|mp4_writer|recorder_pipeline|system_cameras|halve_picture|mp4_recorder|tone_microphone)\\.cpp$|^platform/core/library_table\\.cpp$|^platform/net/http_client\\.cpp$|^platform/web/(web_engine|web_page|web_process_guard)\\.cpp$")
 add_compile_options(-Wno-deprecated-experimental-coroutine)  # the shim above

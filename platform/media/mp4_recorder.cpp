@@ -36,10 +36,6 @@ fs::path recordingFile(const fs::path& folder) {
 
 }  // namespace
 
-bool isRecordingFileName(std::string_view name) {
-  return name.starts_with("recording_") && name.ends_with(".mp4");
-}
-
 FinishedRecording::FinishedRecording(std::shared_ptr<RecorderPipeline> pipeline)
     : pipeline_(std::move(pipeline)) {}
 

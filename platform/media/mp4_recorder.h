@@ -84,7 +84,9 @@ class MP4Recorder {
 };
 
 // Whether `name` is a film's name as the recorder gives them ("recording_....mp4").
-bool isRecordingFileName(std::string_view name);
+inline bool isRecordingFileName(std::string_view name) {
+  return name.starts_with("recording_") && name.ends_with(".mp4");
+}
 
 // The x264 preset and settings the recorder encodes with.
 extern const char* const kRecorderPreset;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/web/web_process_guard.h"
 #include "platform/web/wpe_library.h"
 
 // The web engine and GLib keep a few allocations for the life of the process on purpose (type
@@ -75,7 +76,7 @@ bool WebEngine::start() {
     if (!why.empty()) break;
   }
   if (why.empty()) {
-    guard_ = std::make_unique<WebProcessGuard>();
+    guard_ = std::make_shared<WebProcessGuard>();
     pointEnvironmentAtGameFolders();
     loadBackendOnce(why);
   }

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "platform/web/web_page.h"
-#include "platform/web/web_process_guard.h"
 
 namespace engine {
+
+class WebProcessGuard;
 
 struct WebEngineSettings {
   // The web engine's processes get HOME and their XDG data and config folders here, and their
@@ -85,7 +86,8 @@ class WebEngine {
   State state_ = State::NotStarted;
   std::set<WebPage*> pages_;
   std::map<std::string, std::optional<std::string>> savedEnvironment_;
-  std::unique_ptr<WebProcessGuard> guard_;
+  // Shared, so that the page build, which has no guard, need not know its type.
+  std::shared_ptr<WebProcessGuard> guard_;
 };
 
 }  // namespace engine
