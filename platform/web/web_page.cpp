@@ -43,7 +43,7 @@ constexpr int64_t kQuietMicros = 60'000;
 constexpr int64_t kNothingNewMicros = 300'000;
 // A tap lets the page open one address outside within this time: a link's click handler may
 // take a moment, a page that waits for a tap to go elsewhere much later gets nothing.
-constexpr int64_t kTapMicros = 2'000'000;
+constexpr int64_t kTapMicros = 5'000'000;
 // The longest script message handed on, in bytes.
 constexpr size_t kMessageBytes = 1024;
 

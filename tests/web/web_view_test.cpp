@@ -220,6 +220,8 @@ TEST_F(WebViewTest, LinksToOtherOriginsOpenOutsideWhenTappedAndOwnLinksStay) {
   view.EvaluateJavaScript("document.getElementById('out').click()");
   for (int i = 0; i < 20; ++i) game_.frame();
   EXPECT_TRUE(outside.empty());
+  // The player taps the link once the page shows it.
+  ASSERT_TRUE(frameUntil([&] { return view.page()->frameCount() > 0; }));
   tapPixel(6, 6);
   ASSERT_TRUE(frameUntil([&] { return !outside.empty(); }));
   EXPECT_EQ(outside, std::vector<std::string>{"http://outside.invalid/page"});
