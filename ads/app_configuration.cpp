@@ -87,8 +87,9 @@ PubliController::DatosApp PubliController::leerDatosApp(std::string_view body) {
     datos.categories = GetStringArray(requerido(root, "categories"));
     datos.pasosLeidos = 3;
     datos.ubicaciones = GetUbicacionesFromJson(requerido(root, "ubicaciones"));
-  } catch (const std::exception&) {
-    datos.fallo = std::current_exception();
+  } catch (const std::exception& e) {
+    // The text only: the page build cannot carry an exception from one place to another.
+    datos.fallo = e.what();
   }
   return datos;
 }
@@ -97,7 +98,7 @@ void PubliController::aplicarDatosApp(DatosApp datos) {
   if (datos.pasosLeidos > 0) tiempoEntreInterstitials = datos.tiempoEntreInterstitials;
   if (datos.pasosLeidos > 1) tiempos_entre_inters = std::move(datos.tiempos_entre_inters);
   if (datos.pasosLeidos > 2) categories = std::move(datos.categories);
-  if (datos.fallo) std::rethrow_exception(datos.fallo);
+  if (datos.fallo) throw std::runtime_error(*datos.fallo);
   asignarOrdenRedesEnUbicaciones(datos.ubicaciones);
   asignarUbicaciones(datos.ubicaciones);
 }

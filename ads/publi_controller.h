@@ -123,7 +123,7 @@ class PubliController : public engine::Component, public PubliControllerSettings
     std::optional<std::vector<int>> tiempos_entre_inters;
     std::optional<std::vector<std::string>> categories;
     std::optional<std::vector<ZelUbicacion>> ubicaciones;  // read when all three were
-    std::exception_ptr fallo;
+    std::optional<std::string> fallo;                      // why the reading stopped
   };
   static DatosApp leerDatosApp(std::string_view body);
   void aplicarDatosApp(DatosApp datos);
