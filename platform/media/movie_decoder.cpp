@@ -85,6 +85,12 @@ std::unique_ptr<MovieDecoder> MovieDecoder::open(const std::filesystem::path& fi
   if (d->audioStream_ >= 0) {
     std::string soundError;  // a film whose sound cannot be decoded still plays, silent
     d->audio_ = openDecoder(av, d->format_, d->audioStream_, soundError);
+    if (d->audio_ && (d->audio_->ch_layout.nb_channels <= 0 || d->audio_->sample_rate <= 0))
+      av.avcodec_free_context(&d->audio_);  // sound of no shape: the film plays silent
+    if (d->audio_) {
+      d->channels_ = d->audio_->ch_layout.nb_channels;
+      d->sampleRate_ = d->audio_->sample_rate;
+    }
   }
   if (d->format_->duration > 0) d->duration_ = d->format_->duration / double(AV_TIME_BASE);
   d->packet_ = av.av_packet_alloc();
@@ -103,14 +109,6 @@ MovieDecoder::~MovieDecoder() {
   av_.avcodec_free_context(&video_);
   av_.avcodec_free_context(&audio_);
   av_.avformat_close_input(&format_);
-}
-
-int MovieDecoder::sampleRate() const {
-  return audio_ ? audio_->sample_rate : 0;
-}
-
-int MovieDecoder::channels() const {
-  return audio_ ? audio_->ch_layout.nb_channels : 0;
 }
 
 double MovieDecoder::frameSeconds(const AVFrame* frame, int stream) const {
@@ -151,17 +149,20 @@ bool MovieDecoder::nextVideoFrame() {
 
 void MovieDecoder::decodeSound(const AVPacket* packet) {
   if (av_.avcodec_send_packet(audio_, packet) < 0) return;
-  int channels = audio_->ch_layout.nb_channels;
   while (av_.avcodec_receive_frame(audio_, sample_) == 0) {
+    // A damaged stream can change its channels midway (mono to 21 channels): each piece is read
+    // with its own count and handed on in the shape the film opened with, a missing channel
+    // repeating the last one the piece has.
+    int frameChannels = sample_->ch_layout.nb_channels;
     double start = frameSeconds(sample_, audioStream_);
     double length = sample_->nb_samples / double(std::max(1, sample_->sample_rate));
-    if (start + length > soundFrom_) {
+    if (frameChannels > 0 && start + length > soundFrom_) {
       size_t at = sound_.size();
-      sound_.resize(at + static_cast<size_t>(sample_->nb_samples) * channels);
+      sound_.resize(at + static_cast<size_t>(sample_->nb_samples) * channels_);
       for (int i = 0; i < sample_->nb_samples; ++i)
-        for (int c = 0; c < channels; ++c)
-          sound_[at + static_cast<size_t>(i) * channels + c] =
-              sampleAt(av_, sample_, c, i, channels);
+        for (int c = 0; c < channels_; ++c)
+          sound_[at + static_cast<size_t>(i) * channels_ + c] =
+              sampleAt(av_, sample_, std::min(c, frameChannels - 1), i, frameChannels);
     }
     av_.av_frame_unref(sample_);
   }

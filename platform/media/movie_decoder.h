@@ -32,8 +32,10 @@ class MovieDecoder {
   int height() const { return height_; }
   double duration() const { return duration_; }
   bool hasSound() const { return audio_ != nullptr; }
-  int sampleRate() const;
-  int channels() const;
+  // The sound's shape as the film opens; every piece of sound keeps it, however the stream
+  // changes later.
+  int sampleRate() const { return sampleRate_; }
+  int channels() const { return channels_; }
 
   // Decodes up to the picture on show at `seconds` (each picture shows from its time stamp to the
   // next one's; the first shows from the start). True when the picture changed.
@@ -73,6 +75,7 @@ class MovieDecoder {
   bool shownAny_ = false;
   double soundFrom_ = 0;  // sound before this (after a seek) is dropped
   int width_ = 0, height_ = 0;
+  int sampleRate_ = 0, channels_ = 0;
   double duration_ = 0;
   std::vector<uint32_t> picture_;
   double pictureTime_ = 0;

@@ -76,6 +76,24 @@ TEST_F(MovieDecoderTest, RefusesWhatIsNoFilm) {
   }
 }
 
+// A damaged film (found by fuzzing) whose mono sound turns into 21 channels midway: every piece
+// of sound keeps the shape the film opened with.
+TEST(MovieDecoderDamage, SoundKeepsItsShapeWhenTheStreamChangesChannels) {
+  std::string error;
+  auto decoder = engine::MovieDecoder::open(
+      fs::path(FRENTE_SOURCE_DIR) / "tests/media/films/sound_turns_21_channels.mp4", error);
+  ASSERT_TRUE(decoder) << error;
+  ASSERT_TRUE(decoder->hasSound());
+  EXPECT_EQ(decoder->channels(), 1);
+  size_t samples = 0;
+  for (int step = 0; step < 20 && !decoder->ended(); ++step) {
+    decoder->decodeUntil(step * 0.1);
+    samples += decoder->takeSound().size();
+  }
+  EXPECT_EQ(decoder->channels(), 1);
+  EXPECT_EQ(samples, 2u * 1024);  // its two pieces of sound, both as mono
+}
+
 class MoviePlayerTest : public Films {
  protected:
   MoviePlayerView* open(const fs::path& file, MovieScaling scaling = MovieScaling::AspectFit) {
