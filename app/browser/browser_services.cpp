@@ -1,6 +1,6 @@
-// The page's backend and services. What the page cannot reach yet (cameras and films) stays
-// unbound, so the game behaves as on a device without them, and the log says so once at launch.
-// Web pages are frames of the page.
+// The page's backend and services. What the page cannot reach yet (films) stays unbound, so the
+// game behaves as on a device without them, and the log says so once at launch. Web pages are
+// frames of the page; the cameras and microphone are the browser's (app/browser/media.js).
 #include "app/machine_services.h"
 #include "app/maker_origins.h"
 #include "platform/backend/browser/web_backend.h"
@@ -8,6 +8,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
 #include "platform/media/address_openers.h"
+#include "platform/media/browser/browser_cameras.h"
 #include "platform/media/clipboards.h"
 #include "platform/media/mixer_sounds.h"
 #include "platform/net/browser/fetch_http.h"
@@ -44,7 +45,9 @@ class BrowserServices final : public MachineServices {
       bound_.make<SystemAddressOpener>(services.openAddress);
       bound_.make<MixerSounds>(services.sounds, Resources::assetDir() / "sounds");
     }
-    Log::write("This page has no camera or microphone yet");
+    bound_.make<BrowserCameras>(services.cameras);
+    bound_.make<BrowserMicrophones>(services.microphones);
+    Log::write("This page has no film yet");
   }
 
   Http& http() override { return *http_; }

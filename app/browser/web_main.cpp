@@ -17,6 +17,7 @@
 #include "platform/core/services.h"
 #include "platform/core/world.h"
 #include "platform/device/device_info.h"
+#include "platform/media/browser/browser_cameras.h"
 #include "platform/web/web_engine.h"
 
 namespace {
@@ -51,11 +52,18 @@ void frame(void* arg) {
   auto* page = static_cast<PageRun*>(arg);
   auto until = std::chrono::steady_clock::now() + kScenarioSlice;
   bool going = true;
-  // A scenario's game time waits while a web page comes in (in the browser's own time).
+  // A scenario's game time waits, in the browser's own time, for the player's answer to the
+  // page's question for the camera (no frame at all), and while a web page comes in (a frame a
+  // turn, which sees the page's load).
+  auto asking = [page] { return page->scenario && engine::browserMediaWaiting(); };
   auto waiting = [page] { return page->scenario && engine::services().web->settling(); };
-  do {
-    going = page->run.frame();
-  } while (going && page->scenario && !waiting() && std::chrono::steady_clock::now() < until);
+  if (!asking()) {
+    do {
+      going = page->run.frame();
+    } while (going && page->scenario && !waiting() && !asking() &&
+             std::chrono::steady_clock::now() < until);
+  }
+  engine::logBrowserMedia();
   if (going) return;
   emscripten_cancel_main_loop();
   keepAwake(false);

@@ -38,16 +38,6 @@ int interrupted(void* stop) {
 
 }  // namespace
 
-CameraTexture::CameraTexture(std::string deviceName, CameraFeed feed)
-    : deviceName_(std::move(deviceName)),
-      feed_(std::move(feed)),
-      width_(feed_.requestedWidth),
-      height_(feed_.requestedHeight) {}
-
-CameraTexture::~CameraTexture() {
-  Stop();
-}
-
 void CameraTexture::Play() {
   Stop();
   std::lock_guard lock(mutex_);

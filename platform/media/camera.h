@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/texture_source.h"
@@ -34,8 +35,12 @@ struct CameraFeed {
 // arrives its size is the requested one.
 class CameraTexture : public TextureSource {
  public:
-  CameraTexture(std::string deviceName, CameraFeed feed);
-  ~CameraTexture() override;
+  CameraTexture(std::string deviceName, CameraFeed feed)
+      : deviceName_(std::move(deviceName)),
+        feed_(std::move(feed)),
+        width_(feed_.requestedWidth),
+        height_(feed_.requestedHeight) {}
+  ~CameraTexture() override { Stop(); }
   CameraTexture(const CameraTexture&) = delete;
   CameraTexture& operator=(const CameraTexture&) = delete;
 

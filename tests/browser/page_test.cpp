@@ -185,6 +185,45 @@ TEST_F(PageTest, TheOwnWordsSurviveAReload) {
   EXPECT_EQ(played, (std::set<std::string>{"Perro", "Gato"})) << second.shown();
 }
 
+struct CameraAnswer {
+  const char* name;
+  bool allowed;
+  const char* logged;
+  bool cameraShown;  // the camera's picture behind the word signs
+};
+
+class PageCamera : public PageTest, public ::testing::WithParamInterface<CameraAnswer> {};
+
+// The front camera is asked for on the category screen; let in, its picture (Chromium's moving
+// test picture, green) fills the round screen behind the word signs; refused, the round is
+// played on the game's own background, as on a phone without a camera.
+TEST_P(PageCamera, IsAskedForAndShownBehindTheWords) {
+  const CameraAnswer& answer = GetParam();
+  HeadlessChromium::Screen screen;
+  screen.mediaAllowed = answer.allowed;
+  PageConsole console = browser_.open(page("scenario=/round.txt&seed=7&fresh=1"), 180s, screen);
+  ASSERT_EQ(console.endStatus(), 0) << console.shown();
+  EXPECT_NE(console.find(answer.logged), "") << console.shown();
+  EXPECT_NE(console.find("7.500 Down"), "") << "the round goes on";
+  auto png = console.shot("round.png");
+  ASSERT_TRUE(png);
+  Picture round(*png);
+  uint32_t beside = round.at(8, 930);  // left of the word sign, below the camera's timecode
+  bool green = (beside >> 8 & 0xFF) > 100 && (beside >> 16 & 0xFF) < 80 && (beside & 0xFF) < 80;
+  EXPECT_EQ(green, answer.cameraShown) << std::hex << beside;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Page, PageCamera,
+    ::testing::Values(CameraAnswer{"Allowed", true, "Cameras: 1, with a microphone", true},
+                      CameraAnswer{"Refused", false,
+                                   "No camera for the round (NotAllowedError): it is played "
+                                   "without the camera",
+                                   false}),
+    [](const ::testing::TestParamInfo<CameraAnswer>& param) {
+      return std::string(param.param.name);
+    });
+
 struct BadInput {
   const char* name;
   const char* query;
@@ -199,7 +238,7 @@ class PageBadInput : public PageTest, public ::testing::WithParamInterface<BadIn
 // page is the player's game; a broken configuration leaves the defaults.
 TEST_P(PageBadInput, IsNamedAndTheGameGoesOn) {
   const BadInput& bad = GetParam();
-  const std::string playerGame = "This page has no camera or microphone yet";
+  const std::string playerGame = "This page has no film yet";
   bool ended = false, playing = bad.status != 2;
   PageConsole console = browser_.open(page(bad.query), 60s, {}, [&](const std::string& line) {
     ended = ended || line.rfind("run ended with status", 0) == 0;

@@ -85,7 +85,10 @@ PageConsole HeadlessChromium::open(const std::string& url, std::chrono::seconds 
       "--enable-unsafe-swiftshader", "--enable-logging=stderr", "--v=0",
       "--user-data-dir=" + profile_.string(),
       "--window-size=" + std::to_string(screen.width) + "," + std::to_string(screen.height),
-      "--force-device-scale-factor=" + std::to_string(screen.scale)};
+      "--force-device-scale-factor=" + std::to_string(screen.scale),
+      "--use-fake-device-for-media-stream",
+      screen.mediaAllowed ? "--use-fake-ui-for-media-stream"
+                          : "--use-fake-ui-for-media-stream=deny"};
   // Chromium's sandbox refuses to start as root.
   if (geteuid() == 0) args.push_back("--no-sandbox");
   args.push_back(url);

@@ -32,10 +32,13 @@ class HeadlessChromium {
  public:
   explicit HeadlessChromium(std::filesystem::path profile);
 
-  // The window's size in CSS pixels and the screen's device pixels per CSS pixel.
+  // The window's size in CSS pixels and the screen's device pixels per CSS pixel, and the
+  // player's answer when the page asks for the camera and microphone (Chromium's made-up ones:
+  // a moving test picture and a beeping tone).
   struct Screen {
     int width = 540, height = 1170;
     double scale = 1;
+    bool mediaAllowed = true;
   };
   using Done = std::function<bool(const std::string& line)>;
   // Opens `url` and reads its console until a line is `done` (by default the page's "run ended

@@ -1,18 +1,9 @@
-// The page has no camera and no film encoder yet: its cameras and recorders stay unbound, so the
-// round screen finds no camera and no recorder, as on a phone without them, and none of these
-// objects is ever made. What the game's code calls on them still has to exist.
-#include "platform/media/camera.h"
+// The page has no film encoder yet: its recorders stay unbound, so the round screen finds no
+// recorder, as on a phone without one, and none of these objects is ever made. What the game's
+// code calls on them still has to exist.
 #include "platform/media/mp4_recorder.h"
 
 namespace engine {
-
-void CameraTexture::Play() {}
-int CameraTexture::width() {
-  return 0;
-}
-int CameraTexture::height() {
-  return 0;
-}
 
 MP4Recorder::~MP4Recorder() = default;
 void MP4Recorder::CommitFrame(int, int, const PixelSource&, double) {}
