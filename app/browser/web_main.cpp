@@ -18,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/device/device_info.h"
 #include "platform/media/browser/browser_cameras.h"
+#include "platform/net/browser/fetch_http.h"
 #include "platform/web/web_engine.h"
 
 namespace {
@@ -52,18 +53,22 @@ void frame(void* arg) {
   auto* page = static_cast<PageRun*>(arg);
   auto until = std::chrono::steady_clock::now() + kScenarioSlice;
   bool going = true;
-  // A scenario's game time waits, in the browser's own time, for the player's answer to the
-  // page's question for the camera (no frame at all), and while a web page comes in (a frame a
-  // turn, which sees the page's load).
-  auto asking = [page] { return page->scenario && engine::browserMediaWaiting(); };
+  // What the page's media side said in the browser's turn is logged before the next frame.
+  engine::logBrowserMedia();
+  // A scenario's game time waits, in the browser's own time, for what comes on that clock: the
+  // player's answer to the page's question for the camera, the camera's first picture and the
+  // answers to requests (no frame at all), and a web page coming in (a frame a turn, which sees
+  // the page's load).
+  auto holding = [page] {
+    return page->scenario && (engine::browserMediaWaiting() || engine::FetchHttp::awaitingAnswer());
+  };
   auto waiting = [page] { return page->scenario && engine::services().web->settling(); };
-  if (!asking()) {
+  if (!holding()) {
     do {
       going = page->run.frame();
-    } while (going && page->scenario && !waiting() && !asking() &&
+    } while (going && page->scenario && !waiting() && !holding() &&
              std::chrono::steady_clock::now() < until);
   }
-  engine::logBrowserMedia();
   if (going) return;
   emscripten_cancel_main_loop();
   keepAwake(false);

@@ -1,5 +1,7 @@
 #include "platform/net/browser/fetch_http.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,10 +11,17 @@ namespace engine {
 namespace {
 
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+// A scenario waits no longer than this for an answer, even from a client with no time limit.
+constexpr double kLongestAwaitMs = 30 * 1000;
 
-// The client each request in flight belongs to: an answer can come after its client is gone.
-std::unordered_map<int, FetchHttp*>& owners() {
-  static std::unordered_map<int, FetchHttp*> owners;
+// The client each request in flight belongs to, and when it was sent on the browser's clock: an
+// answer can come after its client is gone.
+struct Owner {
+  FetchHttp* client;
+  double sentMs;
+};
+std::unordered_map<int, Owner>& owners() {
+  static std::unordered_map<int, Owner> owners;
   return owners;
 }
 int lastId = 0;
@@ -43,7 +52,7 @@ std::shared_ptr<HttpRequest> FetchHttp::get(std::string url) {
   std::shared_ptr<HttpRequest> request = newRequest(std::move(url));
   const int id = ++lastId;
   transfers_[id].request = request;
-  owners()[id] = this;
+  owners()[id] = {this, emscripten_get_now()};
   frente_fetch_get(id, request->url().c_str(), static_cast<int>(timeoutMs_),
                    static_cast<int>(kMaxBodyBytes), &FetchHttp::arrive);
   return request;
@@ -52,7 +61,7 @@ std::shared_ptr<HttpRequest> FetchHttp::get(std::string url) {
 void FetchHttp::arrive(int id, int status, char* body, int length, char* error) {
   auto owner = owners().find(id);
   if (owner != owners().end()) {
-    Transfer& transfer = owner->second->transfers_.at(id);
+    Transfer& transfer = owner->second.client->transfers_.at(id);
     transfer.arrived = true;
     transfer.status = status;
     if (body) transfer.body.assign(body, static_cast<size_t>(length));
@@ -61,6 +70,13 @@ void FetchHttp::arrive(int id, int status, char* body, int length, char* error) 
   }
   std::free(body);
   std::free(error);
+}
+
+bool FetchHttp::awaitingAnswer() {
+  const double now = emscripten_get_now();
+  return std::any_of(owners().begin(), owners().end(), [now](const auto& owner) {
+    return now - owner.second.sentMs < kLongestAwaitMs;
+  });
 }
 
 void FetchHttp::pump() {

@@ -25,6 +25,10 @@ class FetchHttp final : public Http {
   void pump() override;
   // Requests started and not yet completed.
   size_t pending() const { return transfers_.size(); }
+  // A request of any client has been sent and its answer (or its timeout) has not come yet. A
+  // scenario, whose frames outrun the browser's clock, waits for it, so that the answer comes at
+  // the same point of the run however fast the machine makes frames.
+  static bool awaitingAnswer();
 
  private:
   struct Transfer {
