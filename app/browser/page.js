@@ -4,10 +4,12 @@
 // what browsers only allow after one (sound, full screen, and the motion sensor).
 //
 //   index.html?scenario=URL&seed=N&config=URL&device=KEY=VALUE;KEY=VALUE&fresh=1
+//   index.html?prefs=1 lists what the storage holds in the console, as `frente prefs` does
 (function () {
   'use strict';
   var params = new URLSearchParams(location.search);
-  var scenario = params.get('scenario');
+  var listing = params.get('prefs') === '1';
+  var scenario = listing ? null : params.get('scenario');
   var spanish = /^es\b/i.test(navigator.language || '');
   var dataDir = '/data';
   var launchDir = '/launch';
@@ -114,7 +116,7 @@
   var firstTap = [];
   function startOnTap() {
     var start = document.getElementById('start');
-    if (scenario !== null) document.body.classList.add('hidden-start', 'scenario');
+    if (scenario !== null || listing) document.body.classList.add('hidden-start', 'scenario');
     if (spanish) {
       document.getElementById('start-tap').textContent = 'Toca para empezar';
       document.getElementById('start-hint').textContent =
@@ -208,7 +210,7 @@
   };
   Module.frenteTakeTyped = function () { var t = typed; typed = ''; return t; };
 
-  Module.arguments = args;
+  Module.arguments = listing ? ['prefs', '--data', dataDir] : args;
   Module.canvas = document.getElementById('canvas');
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.error(text); };

@@ -19,6 +19,7 @@
 #include "platform/device/device_info.h"
 #include "platform/media/browser/browser_cameras.h"
 #include "platform/net/browser/fetch_http.h"
+#include "platform/store/prefs_listing.h"
 #include "platform/web/web_engine.h"
 
 namespace {
@@ -115,6 +116,11 @@ int main(int argc, char** argv) {
   }
   frente::Options options = std::get<frente::Options>(parsed);
   engine::DeviceInfo device = engine::readDesktopDevice();
+  if (options.command == frente::Options::Command::Prefs) {
+    ended(engine::listPrefs(frente::dataFolder(options, device) / "settings.db", std::cout,
+                            std::cerr));
+    return 0;
+  }
   for (const auto& keyValue : options.deviceOverrides) {
     if (auto error = engine::applyDeviceOverride(device, keyValue)) {
       std::cerr << "frente: " << *error << '\n';

@@ -9,80 +9,37 @@
 #include <sstream>
 #include <string>
 
-#include "platform/net/percent_encode.h"
+#include "tests/browser/stand_in_page.h"
 #include "tests/house/house_first_launch.h"
 #include "tests/net/local_servers.h"
-#include "tests/net/maker_server_process.h"
-#include "tests/support/headless_chromium.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
-using engine::percentEncode;
-using frente_test::HeadlessChromium;
 using frente_test::PageConsole;
 using namespace house_test;
-using namespace std::chrono_literals;
+using namespace page_test;
 using testing::HasSubstr;
 using testing::Not;
 
-const std::filesystem::path kPage = FRENTE_WEB_PAGE;
-const std::filesystem::path kPages = FRENTE_SOURCE_DIR "/tools/maker-server/pages";
-
-std::string console(const PageConsole& page) {
-  std::string text;
-  for (const auto& line : page.lines) {
-    if (line.rfind("shot ", 0) != 0) text += line.substr(0, 400) + "\n";
-  }
-  return text;
-}
-
-std::string dataUrl(const char* type, const std::string& text) {
-  return percentEncode(std::string("data:") + type + "," + text);
-}
-
-class HousePageTest : public testing::Test {
+class HousePageTest : public StandInPageTest {
  protected:
-  void SetUp() override {
-    if (!nettest::kMakerServer) GTEST_SKIP() << "no stand-in server in this build";
-    ASSERT_TRUE(std::filesystem::exists(kPage / "index.html"))
-        << "no page in " << kPage << ": build it with scripts/build web";
-    server = std::make_unique<nettest::MakerServer>(std::vector<std::string>{
-        "--port", "0", "--app-config", folder.write("app_config.json", kAppConfig).string(),
-        "--pages", kPages.string(), "--campaigns",
-        FRENTE_SOURCE_DIR "/tools/maker-server/campanas.json", "--db", db.string(), "--log",
-        (folder.path() / "requests.log").string(), "--web", kPage.string()});
-    const int port = server->port();
-    ASSERT_GT(port, 0);
-    base = "http://127.0.0.1:" + std::to_string(port);
-  }
+  void SetUp() override { startStandIn(kAppConfig); }
 
   // A Spanish player's launch of the page with `scenario`; the maker's web pages come from
-  // `webServer`.
-  PageConsole launch(const std::string& scenario, const std::string& webServer) {
-    const std::string settings = R"({"servers": {"adServer": ")" + base +
-                                 R"(", "analyticsServer": ")" + base + R"(", "webServer": ")" +
-                                 webServer + R"("}, "simulated": {"Admob": {"fill": "never"},
-                                 "Facebook": {"fill": "never"}}})";
-    const std::string query = "fresh=1&seed=3&device=" +
-                              percentEncode(std::string("locale=es_ES;android_id=") + kDevice) +
-                              "&config=" + dataUrl("application/json", settings) +
-                              "&scenario=" + dataUrl("text/plain", scenario);
-    return browser.open(base + "/play/index.html?" + query, 240s, {});
+  // `webServer` (the stand-in when empty).
+  frente_test::PageConsole launch(const std::string& scenario, const std::string& webServer = "") {
+    Launch first{scenario,
+                 R"("simulated": {"Admob": {"fill": "never"}, "Facebook": {"fill": "never"}})",
+                 std::string("locale=es_ES;android_id=") + kDevice};
+    first.webServer = webServer;
+    return StandInPageTest::launch(first);
   }
-
-  frente_test::TempFolder folder;
-  frente_test::TempFolder profile;
-  HeadlessChromium browser{profile.path()};
-  std::filesystem::path db = folder.path() / "events.db";
-  std::unique_ptr<nettest::MakerServer> server;
-  std::string base;
 };
 
 TEST_F(HousePageTest, APlayerInSpainMeetsConsentPoliciesHouseAdsAndOneInstallReport) {
-  PageConsole page = launch(kFirstLaunch, base);
-  ASSERT_EQ(page.endStatus(), 0) << console(page);
-  const std::string log = console(page);
+  PageConsole page = launch(kFirstLaunch);
+  const std::string log = consoleText(page);
+  ASSERT_EQ(page.endStatus(), 0) << log;
   EXPECT_EQ(count(log, "aaa  ZelAnalyticaController-114: instalación registrada"), 1u) << log;
   EXPECT_EQ(count(log, "YOQUESE: ESPANA"), 1u);
   // The pages open in their frames, and the game hears from them through the bridge.
@@ -168,7 +125,7 @@ TEST_P(HousePageBadInput, IsLoggedAndTheGameGoesOn) {
   }};
   nettest::RawTcpServer closed{[](int, const std::string&) { return true; }};
   PageConsole page = launch(kPrivacy, bad.body ? web.url("") : closed.url(""));
-  const std::string log = console(page);
+  const std::string log = consoleText(page);
   ASSERT_EQ(page.endStatus(), 0) << log;
   EXPECT_THAT(log, HasSubstr(withOther(bad.logged))) << log;
   if (bad.never) {
