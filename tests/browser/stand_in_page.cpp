@@ -32,10 +32,11 @@ void StandInPageTest::startStandIn(const std::string& appConfig) {
 
 frente_test::PageConsole StandInPageTest::launch(const Launch& launch) {
   const std::string web = launch.webServer.empty() ? base : launch.webServer;
+  const std::string analytics = launch.analyticsServer.empty() ? base : launch.analyticsServer;
   const std::string settings = R"({"servers": {"adServer": ")" + base +
-                               R"(", "analyticsServer": ")" + base + R"(", "webServer": ")" + web +
-                               R"("})" + (launch.settings.empty() ? "" : ", " + launch.settings) +
-                               "}";
+                               R"(", "analyticsServer": ")" + analytics + R"(", "webServer": ")" +
+                               web + R"("})" +
+                               (launch.settings.empty() ? "" : ", " + launch.settings) + "}";
   std::string query = "seed=3&device=" + percentEncode(launch.device) +
                       "&config=" + dataUrl("application/json", settings) +
                       "&scenario=" + dataUrl("text/plain", launch.scenario);

@@ -29,8 +29,9 @@ struct Launch {
   std::string device;
   // Starts with empty storage; a launch without it is the next launch on the same device.
   bool fresh = true;
-  // The maker's web pages come from here; empty: the stand-in.
+  // The maker's web pages and the install report go here; empty: the stand-in.
   std::string webServer;
+  std::string analyticsServer;
 };
 
 class StandInPageTest : public testing::Test {
