@@ -1,11 +1,13 @@
 // Figures of the page (build/web, made by scripts/build web) in Debian's headless Chromium: its
 // download as a server sends it compressed, the time from opening it to its first menu frame,
-// and a round frame at 1080x2340 against the native headless frame on the same machine.
+// a round frame at 1080x2340 against the native headless frame on the same machine, and a
+// filmed round (its dropped pictures, its frame cost, the time to the video panel).
 #include <benchmark/benchmark.h>
 #include <brotli/encode.h>
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,13 +84,28 @@ void BM_PageDownload(benchmark::State& state) {
 BENCHMARK(BM_PageDownload)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game in a frame of a page of the same origin, whose console says when the game printed
-// a line matching `marks`, in milliseconds since the game's page was opened (its own clock).
+// a line matching `marks`, in milliseconds since the game's page was opened (its own clock), and
+// how many of those milliseconds the page's main loop had been busy (its turns, from the game's
+// frames to the storing of what they changed).
 std::string timingFrame(const std::string& query, const std::string& marks) {
   return "<!doctype html><body style=\"margin:0\"><iframe id=\"game\" src=\"/index.html?" + query +
          "\" style=\"border:0;width:540px;height:1170px\"></iframe><script>"
-         "var frame = document.getElementById('game'), hooked = null;"
+         "var frame = document.getElementById('game'), hooked = null, busy = 0, began = 0;"
          "setInterval(function () {"
          "  var game = frame.contentWindow;"
+         "  if (game && game.Module && game.Module.postMainLoop && "
+         "!game.Module.postMainLoop.timed) {"
+         "    var pre = game.Module.preMainLoop, post = game.Module.postMainLoop;"
+         "    game.Module.preMainLoop = function () {"
+         "      began = game.performance.now();"
+         "      return pre ? pre() : undefined;"
+         "    };"
+         "    game.Module.postMainLoop = function () {"
+         "      post();"
+         "      busy += game.performance.now() - began;"
+         "    };"
+         "    game.Module.postMainLoop.timed = true;"
+         "  }"
          "  if (!game || !game.Module || hooked === game) return;"
          "  hooked = game;"
          "  var log = game.console.log.bind(game.console);"
@@ -97,14 +114,20 @@ std::string timingFrame(const std::string& query, const std::string& marks) {
          "    log(text);"
          "    if (/" +
          marks +
-         "/.test(line)) console.log('mark ' + line + ' at ' + at);"
+         "/.test(line)) console.log('mark ' + line + ' at ' + at + ' busy ' + busy);"
          "  };"
          "}, 1);</script>";
 }
 
+struct Mark {
+  double at = 0;    // ms since the game's page was opened
+  double busy = 0;  // ms the page's main loop had been busy by then
+};
+
 // Opens the timing frame in a fresh browser profile and gives each mark's time.
-std::map<std::string, double> markTimes(const std::string& query, const std::string& marks) {
-  const std::string frame = timingFrame(query, marks);
+std::map<std::string, Mark> marks(const std::string& query, const std::string& pattern,
+                                  frente_test::HeadlessChromium::Screen screen = {}) {
+  const std::string frame = timingFrame(query, pattern);
   nettest::LocalHttpServer server([&frame](httplib::Server& s) {
     s.set_mount_point("/", kPage.string());
     s.Get("/framed.html", [&frame](const httplib::Request&, httplib::Response& r) {
@@ -113,13 +136,20 @@ std::map<std::string, double> markTimes(const std::string& query, const std::str
   });
   frente_test::TempFolder profile;
   frente_test::HeadlessChromium browser(profile.path());
-  frente_test::PageConsole console = browser.open(server.url("/framed.html"), 180s, {});
-  std::map<std::string, double> times;
+  frente_test::PageConsole console = browser.open(server.url("/framed.html"), 180s, screen);
+  std::map<std::string, Mark> found;
   for (const std::string& line : console.lines) {
     if (line.rfind("mark ", 0) != 0) continue;
-    size_t at = line.rfind(" at ");
-    times[line.substr(5, at - 5)] = std::stod(line.substr(at + 4));
+    size_t at = line.rfind(" at "), busy = line.rfind(" busy ");
+    found[line.substr(5, at - 5)] = {std::stod(line.substr(at + 4)),
+                                     std::stod(line.substr(busy + 6))};
   }
+  return found;
+}
+
+std::map<std::string, double> markTimes(const std::string& query, const std::string& pattern) {
+  std::map<std::string, double> times;
+  for (const auto& [line, mark] : marks(query, pattern)) times[line] = mark.at;
   return times;
 }
 
@@ -183,5 +213,77 @@ BENCHMARK(BM_PageRoundFrameAgainstNative)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3);
+
+// A 30 s round at 540x1170 from the menu, answered at 8 s and 28 s, the film (when the round
+// is filmed) over by 36.5 s.
+constexpr const char* kFilmedRound =
+    "1.0%20tap%20startPressed%0A1.5%20tap%20startGame%0A8.0%20gravity%200%200%201%0A"
+    "8.2%20gravity%200%200%200%0A28.0%20gravity%200%200%201%0A28.2%20gravity%200%200%200%0A"
+    "38.0%20quit";
+constexpr const char* kFilmMarks =
+    "^((8|28)\\.000 Down|.* (cameraInput dispose|videoRecorder dispose|Recording finished.*))$";
+
+// The round's frame cost in the page: the main loop's busy time between the two answers, 20 s
+// of game time apart, per frame. A filmed round keeps to the browser's clock, an unfilmed one
+// makes its frames back to back; either way only the page's own work counts.
+double frameMs(const std::map<std::string, Mark>& found) {
+  auto first = found.find("8.000 Down"), last = found.find("28.000 Down");
+  if (first == found.end() || last == found.end()) return 0;
+  return (last->second.busy - first->second.busy) / (20 * 60);
+}
+
+const Mark* endingIn(const std::map<std::string, Mark>& found, const std::string& tail,
+                     std::string* line = nullptr) {
+  for (const auto& [text, mark] : found) {
+    if (text.find(tail) == std::string::npos) continue;
+    if (line) *line = text;
+    return &mark;
+  }
+  return nullptr;
+}
+
+// A filmed round of 35 s (pre-countdown and round) in headless Chromium at 540x1170 with its
+// made-up camera and microphone: the film's pictures and the ones dropped for coming more than a
+// frame late, the time from the round's stop (the inputs let go) to the video panel (shown with
+// the finished file), and the round's frame cost filmed (with the camera, and with the camera
+// refused) against not filmed.
+void BM_PageFilmedRound(benchmark::State& state) {
+  const std::string round = std::string("fresh=1&seed=7&scenario=data:text/plain,") + kFilmedRound;
+  const std::string unfilmed =
+      std::string("fresh=1&seed=7&scenario=data:text/plain,0.5%20tap%20videoPressed%0A") +
+      kFilmedRound;
+  frente_test::HeadlessChromium::Screen refused;
+  refused.mediaAllowed = false;
+  for (auto _ : state) {
+    auto filmed = marks(round, kFilmMarks);
+    std::string finished;
+    const Mark* stop = endingIn(filmed, "cameraInput dispose");
+    const Mark* panel = endingIn(filmed, "videoRecorder dispose");
+    int frames = 0, dropped = 0;
+    if (!stop || !panel || !endingIn(filmed, "Recording finished", &finished) ||
+        std::sscanf(finished.c_str(), "%*s Recording finished: %d frames, %d dropped", &frames,
+                    &dropped) != 2) {
+      state.SkipWithError("the page's film did not finish");
+      return;
+    }
+    double cameraMs = frameMs(filmed);
+    double noCameraMs = frameMs(marks(round, kFilmMarks, refused));
+    double unfilmedMs = frameMs(marks(unfilmed, kFilmMarks));
+    if (cameraMs <= 0 || noCameraMs <= 0 || unfilmedMs <= 0) {
+      state.SkipWithError("a round in the page did not answer");
+      return;
+    }
+    state.SetIterationTime((panel->at - stop->at) / 1000);
+    state.counters["film_frames"] = frames;
+    state.counters["film_dropped"] = dropped;
+    state.counters["stop_to_panel_ms"] = panel->at - stop->at;
+    state.counters["frame_ms_unfilmed"] = unfilmedMs;
+    state.counters["frame_ms_filmed"] = noCameraMs;
+    state.counters["frame_ms_filmed_with_camera"] = cameraMs;
+    state.counters["film_extra_ms"] = noCameraMs - unfilmedMs;
+    state.counters["film_and_camera_extra_ms"] = cameraMs - unfilmedMs;
+  }
+}
+BENCHMARK(BM_PageFilmedRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The page's backend and services. What the page cannot reach yet (films) stays unbound, so the
-// game behaves as on a device without them, and the log says so once at launch. Web pages are
-// frames of the page; the cameras and microphone are the browser's (app/browser/media.js).
+// The page's backend and services. What the page cannot reach yet (the film's replay, saving and
+// sharing) stays unbound, so the game behaves as on a device without them, and the log says so
+// once at launch. Web pages are frames of the page; the cameras, microphone and films are the
+// browser's (app/browser/media.js).
 #include "app/machine_services.h"
 #include "app/maker_origins.h"
 #include "platform/backend/browser/web_backend.h"
@@ -9,6 +10,7 @@
 #include "platform/core/services.h"
 #include "platform/media/address_openers.h"
 #include "platform/media/browser/browser_cameras.h"
+#include "platform/media/browser/browser_film.h"
 #include "platform/media/clipboards.h"
 #include "platform/media/mixer_sounds.h"
 #include "platform/net/browser/fetch_http.h"
@@ -47,7 +49,8 @@ class BrowserServices final : public MachineServices {
     }
     bound_.make<BrowserCameras>(services.cameras);
     bound_.make<BrowserMicrophones>(services.microphones);
-    Log::write("This page has no film yet");
+    bound_.make<BrowserRecorders>(services.recorders);
+    Log::write("This page cannot replay, save or share films yet");
   }
 
   Http& http() override { return *http_; }

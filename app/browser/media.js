@@ -110,7 +110,8 @@
   function letGoSoon() {
     clearTimeout(media.letGo);
     media.letGo = setTimeout(function () {
-      if (!media.stream || Object.keys(media.pictures).length) return;
+      var filming = Module.frenteFilm && Module.frenteFilm.recording();
+      if (!media.stream || Object.keys(media.pictures).length || filming) return;
       media.stream.getTracks().forEach(function (t) { t.stop(); });
       media.stream = null;
       media.asked = false;
@@ -169,6 +170,7 @@
     microphone: microphone,
     play: play,
     stop: stop,
+    letGoSoon: letGoSoon,
     ended: function (id) { var p = media.pictures[id]; return !p || p.ended; },
     newPicture: newPicture,
     copyPicture: copyPicture,

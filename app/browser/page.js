@@ -100,6 +100,23 @@
     save();
   }
 
+  // Films stay in the page's memory, out of the browser's storage: the next launch deletes a film
+  // still marked anyway, and a film larger than the browser grants must not keep the settings
+  // from being stored.
+  function keepFilmsOut() {
+    var localSet = IDBFS.getLocalSet;
+    IDBFS.getLocalSet = function (mount, callback) {
+      localSet(mount, function (error, set) {
+        if (!error) {
+          Object.keys(set.entries).forEach(function (path) {
+            if (/\/recording_[^/]*\.(mp4|webm)$/.test(path)) delete set.entries[path];
+          });
+        }
+        callback(error, set);
+      });
+    };
+  }
+
   function describe(error) {
     return (error && (error.message || error.name || (error.errno !== undefined && 'error ' + error.errno))) || String(error);
   }
@@ -236,6 +253,7 @@
     FS.mkdir(launchDir);
     written.forEach(function (w) { FS.writeFile(w.file, w.text); });
     try {
+      keepFilmsOut();
       FS.mount(IDBFS, {}, dataDir);
     } catch (error) {
       storage.usable = false;

@@ -18,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/device/device_info.h"
 #include "platform/media/browser/browser_cameras.h"
+#include "platform/media/browser/browser_film.h"
 #include "platform/net/browser/fetch_http.h"
 #include "platform/store/prefs_listing.h"
 #include "platform/web/web_engine.h"
@@ -57,20 +58,30 @@ void frame(void* arg) {
   // What the page's media side said in the browser's turn is logged before the next frame.
   engine::logBrowserMedia();
   // A scenario's game time waits, in the browser's own time, for what comes on that clock: the
-  // player's answer to the page's question for the camera, the camera's first picture and the
-  // answers to requests (no frame at all), and a web page coming in (a frame a turn, which sees
-  // the page's load).
+  // player's answer to the page's question for the camera, the camera's first picture, the
+  // answers to requests and, while a round is filmed, the browser's clock itself (no frame at
+  // all), and a web page coming in (a frame a turn, which sees the page's load). While a round is
+  // filmed each frame has a turn of its own.
   auto holding = [page] {
-    return page->scenario && (engine::browserMediaWaiting() || engine::FetchHttp::awaitingAnswer());
+    return page->scenario && (engine::browserMediaWaiting() || engine::filmHoldSeconds() > 0 ||
+                              engine::FetchHttp::awaitingAnswer());
   };
   auto waiting = [page] { return page->scenario && engine::services().web->settling(); };
   if (!holding()) {
     do {
       going = page->run.frame();
-    } while (going && page->scenario && !waiting() && !holding() &&
+    } while (going && page->scenario && !waiting() && !holding() && !engine::filmRecording() &&
              std::chrono::steady_clock::now() < until);
   }
-  if (going) return;
+  if (going) {
+    // Held by a film, the next turn comes when the next frame is due instead of at once.
+    double film = page->scenario ? engine::filmHoldSeconds() : 0;
+    if (film > 0)
+      emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(film * 1000) + 1);
+    else if (page->scenario)
+      emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    return;
+  }
   emscripten_cancel_main_loop();
   keepAwake(false);
   int status = page->run.status();

@@ -11,6 +11,7 @@ target_link_options(frente PRIVATE
   "SHELL:--pre-js ${page}/page.js"
   "SHELL:--pre-js ${page}/web_frames.js"
   "SHELL:--pre-js ${page}/media.js"
+  "SHELL:--pre-js ${page}/film.js"
   # The page's own JavaScript functions the game calls.
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/net/browser/fetch.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
@@ -24,7 +25,7 @@ target_link_options(frente PRIVATE
   # SDL's audio and main loop call these from JavaScript.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 set_property(TARGET frente APPEND PROPERTY LINK_DEPENDS ${page}/index.html ${page}/page.js
-             ${page}/web_frames.js ${page}/media.js
+             ${page}/web_frames.js ${page}/media.js ${page}/film.js
              ${PROJECT_SOURCE_DIR}/platform/net/browser/fetch.js
              ${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)

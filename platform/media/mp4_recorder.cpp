@@ -1,40 +1,16 @@
 #include "platform/media/mp4_recorder.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 
 #include "platform/core/services.h"
 #include "platform/device/device_info.h"
 #include "platform/media/halve_picture.h"
 #include "platform/media/recorder_pipeline.h"
+#include "platform/media/recording_file.h"
 
 namespace engine {
-namespace {
-
 namespace fs = std::filesystem;
-using std::chrono::system_clock;
-
-// "recording_yyyy_MM_dd_HH_mm_ss_fff.mp4" in local time; a later millisecond if that name is
-// taken, so two films never share a file.
-fs::path recordingFile(const fs::path& folder) {
-  auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(system_clock::now());
-  for (;; now += std::chrono::milliseconds(1)) {
-    std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    int ms = static_cast<int>(now.time_since_epoch().count() % 1000);
-    char name[64];
-    std::snprintf(name, sizeof name, "recording_%04d_%02d_%02d_%02d_%02d_%02d_%03d.mp4",
-                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                  local.tm_min, local.tm_sec, ms);
-    std::error_code ec;
-    if (!fs::exists(folder / name, ec)) return folder / name;
-  }
-}
-
-}  // namespace
 
 FinishedRecording::FinishedRecording(std::shared_ptr<RecorderPipeline> pipeline)
     : pipeline_(std::move(pipeline)) {}
@@ -51,7 +27,7 @@ MP4Recorder::MP4Recorder(int width, int height, float frameRate, int sampleRate,
                          int bitRate, int keyFrameInterval, fs::path folder)
     : width_(width), height_(height), frameRate_(frameRate > 0 ? frameRate : 30) {
   if (folder.empty()) folder = services().device->persistentDataPath;
-  file_ = recordingFile(folder);
+  file_ = recordingFile(folder, "mp4");
   RecordingFormat format{width,        height,  frameRate_,      sampleRate,
                          channelCount, bitRate, keyFrameInterval};
   pipeline_ = std::make_shared<RecorderPipeline>(format, file_);

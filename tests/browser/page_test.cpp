@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -224,6 +225,53 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// A filmed round: the page films its canvas and Chromium's made-up microphone for the round's
+// 35 s (a scenario keeps to the browser's clock while filming), every thirtieth of a second a
+// picture or, when it came too late for the film, a dropped one; the film is ready, with the
+// native log lines, once the round is over, and the video panel shows on the results. Left in the
+// middle, the film is given up as natively.
+TEST_F(PageTest, AFilmedRoundIsFilmedForItsLength) {
+  auto filmed =
+      "data:text/plain,1.0 tap startPressed%0A1.5 tap startGame%0A7.5 gravity 0 0 1%0A"
+      "7.8 gravity 0 0 0%0A42.0 shot results.png%0A42.5 quit%0A";
+  PageConsole console =
+      browser_.open(page("fresh=1&seed=7&scenario=" + std::string(filmed)), 180s, {});
+  ASSERT_EQ(console.endStatus(), 0) << console.shown();
+  for (const char* line : {"audioInput dispose", "cameraInput dispose", "videoRecorder dispose"})
+    EXPECT_NE(console.find(line), "") << line << console.shown();
+  std::string finished = console.find("Recording finished: ");
+  ASSERT_NE(finished, "") << console.shown();
+  int frames = 0, dropped = 0;
+  ASSERT_EQ(std::sscanf(finished.c_str(), "%*s Recording finished: %d frames, %d dropped", &frames,
+                        &dropped),
+            2)
+      << finished;
+  EXPECT_EQ(frames + dropped, 35 * 30) << finished;
+  auto png = console.shot("results.png");
+  ASSERT_TRUE(png);
+  EXPECT_TRUE(yellow(Picture(*png).at(60, 840))) << "the video panel's replay button";
+  // The film is marked for deletion under its native name, in the data folder.
+  PageConsole stored = browser_.open(page("prefs=1"), 60s, {});
+  std::string listed;
+  for (const auto& line : stored.lines) listed += line + "\n";
+  EXPECT_NE(listed.find("borrar\tint\t1\n"), std::string::npos) << listed;
+  static const std::regex film(
+      R"(borrarRuta\tstring\t/data/recording_\d{4}(_\d\d){5}_\d{3}\.(webm|mp4)\n)");
+  EXPECT_TRUE(std::regex_search(listed, film)) << listed;
+}
+
+TEST_F(PageTest, AFilmLeftInTheMiddleIsGivenUp) {
+  auto left =
+      "data:text/plain,1.0 tap startPressed%0A1.5 tap startGame%0A12.0 key back%0A"
+      "14.0 quit%0A";
+  PageConsole console =
+      browser_.open(page("fresh=1&seed=7&scenario=" + std::string(left)), 120s, {});
+  ASSERT_EQ(console.endStatus(), 0) << console.shown();
+  EXPECT_NE(console.find("Round left while filming: the unfinished video is deleted"), "")
+      << console.shown();
+  EXPECT_EQ(console.find("Recording finished: "), "");
+}
+
 struct BadInput {
   const char* name;
   const char* query;
@@ -238,7 +286,7 @@ class PageBadInput : public PageTest, public ::testing::WithParamInterface<BadIn
 // page is the player's game; a broken configuration leaves the defaults.
 TEST_P(PageBadInput, IsNamedAndTheGameGoesOn) {
   const BadInput& bad = GetParam();
-  const std::string playerGame = "This page has no film yet";
+  const std::string playerGame = "This page cannot replay, save or share films yet";
   bool ended = false, playing = bad.status != 2;
   PageConsole console = browser_.open(page(bad.query), 60s, {}, [&](const std::string& line) {
     ended = ended || line.rfind("run ended with status", 0) == 0;
