@@ -9,6 +9,9 @@
   // The windows of frames the game closed lately: what they still had to say is dropped quietly.
   var closed = [];
   var own = location.origin;
+  // A tap of the game's lets its page open one address outside within this time, as the
+  // native view allows (a link's click handler may take a moment).
+  var kTapMs = 5000;
 
   function originOf(url) {
     try { return new URL(url, location.href).origin; } catch (e) { return ''; }
@@ -45,12 +48,21 @@
     } else if (data.frente === 'address') {
       // Where the page has put itself (#es), within the origin it was loaded from.
       if (originOf(String(data.href)) === f.origin) f.href = String(data.href);
+    } else if (data.frente === 'tapped') {
+      // What the tap made the page say has come before this.
+      f.events.push('tapped\n');
     } else if (data.frente === 'result') {
       f.events.push('result\n' + (data.id | 0) + '\n' + (data.ok ? '1' : '0') + '\n' + String(data.result));
     } else if (data.frente === 'follow') {
-      // A player's tap on the frame wakes this page too; one tap opens one address at most.
-      var tapped = f.taps > 0 || (navigator.userActivation && navigator.userActivation.isActive && !f.usedActivation);
-      if (f.taps > 0) f.taps--; else if (tapped) f.usedActivation = true;
+      // A tap of the game's in the last moments, or the player's own on the frame (which wakes
+      // this page too); one tap opens one address at most.
+      var tapped = false;
+      if (f.tapUnused && performance.now() - f.tapAt <= kTapMs) {
+        tapped = true;
+        f.tapUnused = false;
+      } else if (navigator.userActivation && navigator.userActivation.isActive && !f.usedActivation) {
+        tapped = f.usedActivation = true;
+      }
       f.events.push((tapped ? 'follow-tapped\n' : 'follow\n') + String(data.url));
     }
   });
@@ -68,12 +80,14 @@
       element.setAttribute('allow', '');
       element.hidden = true;
       var f = frames[id] = {element: element, events: [], url: '', origin: '', allowed: [],
-                            loads: 0, returned: false, href: '', placed: false, placedAt: 0, shown: false, taps: 0,
-                            usedActivation: false, rect: null};
+                            loads: 0, returned: false, href: '', placed: false, placedAt: 0, shown: false,
+                            tapAt: 0, tapUnused: false, usedActivation: false, rect: null};
       element.addEventListener('load', function () {
         if (!f.url) return;  // the empty frame's own first load
         if (f.loads > 0) {
           f.loads--;
+          // Until then the frame showed nothing, so the view's own background lay under it.
+          element.classList.add('loaded');
           f.events.push('loaded\n' + (f.href || f.url));
         } else if (!f.returned) {
           // Not a load of the game's: the page went elsewhere by itself, and is taken back once.
@@ -155,16 +169,23 @@
       // The activation a link used up is over: the next one is a new tap.
       if (!(navigator.userActivation && navigator.userActivation.isActive)) f.usedActivation = false;
     },
-    // The game's own tap (a scenario's) at x, y of the frame's pixels.
+    // The game's own tap (a scenario's) at x, y of the frame's pixels; true when it reached the
+    // page, whose bridge says when it has handled it (a 'tapped' event).
     tap: function (id, x, y) {
       var f = frames[id];
-      if (!f || !f.rect) return;
-      f.taps = 1;
+      if (!f || !f.rect) return false;
+      f.tapAt = performance.now();
+      f.tapUnused = true;
       post(f, {frente: 'tap', x: x * f.rect.sx, y: y * f.rect.sy});
+      return true;
     },
     scroll: function (id, pixels) {
       var f = frames[id];
       if (f && f.rect) post(f, {frente: 'scroll', y: pixels * f.rect.sy});
+    },
+    pending: function (id) {
+      var f = frames[id];
+      return f && f.events.length ? 1 : 0;
     },
     next: function (id) {
       var f = frames[id];

@@ -59,18 +59,18 @@ void frame(void* arg) {
   engine::logBrowserMedia();
   // A scenario's game time waits, in the browser's own time, for what comes on that clock: the
   // player's answer to the page's question for the camera, the camera's first picture, the
-  // answers to requests and, while a round is filmed, the browser's clock itself (no frame at
-  // all), and a web page coming in (a frame a turn, which sees the page's load). While a round is
-  // filmed each frame has a turn of its own.
+  // answers to requests and, while a round is filmed, the browser's clock itself, and a web
+  // page coming in or answering a tap (no frame at all). While a round is filmed each frame has
+  // a turn of its own.
   auto holding = [page] {
-    return page->scenario && (engine::browserMediaWaiting() || engine::filmHoldSeconds() > 0 ||
-                              engine::FetchHttp::awaitingAnswer());
+    return page->scenario &&
+           (engine::browserMediaWaiting() || engine::filmHoldSeconds() > 0 ||
+            engine::FetchHttp::awaitingAnswer() || engine::services().web->settling());
   };
-  auto waiting = [page] { return page->scenario && engine::services().web->settling(); };
   if (!holding()) {
     do {
       going = page->run.frame();
-    } while (going && page->scenario && !waiting() && !holding() && !engine::filmRecording() &&
+    } while (going && page->scenario && !holding() && !engine::filmRecording() &&
              std::chrono::steady_clock::now() < until);
   }
   if (going) {

@@ -55,8 +55,9 @@ class WebEngine {
   void pump();
   // With repeatableFrames, waits (bounded) until every page whose load is under way has painted.
   void settle();
-  // With repeatableFrames, whether a page's load is still under way (at most settleSeconds):
-  // the browser's page, which cannot wait inside a frame, holds its next frames instead.
+  // The browser's page, which cannot wait inside a frame, holds its next frames instead while
+  // this says so: with repeatableFrames, a page's load or its answer to a tap is under way and
+  // its frame has said nothing yet (at most settleSeconds).
   bool settling() const;
 
   bool started() const { return state_ == State::Started; }

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/log.h"
-#include "platform/core/log_text.h"
 #include "platform/web/web_engine.h"
 #include "platform/web/web_origin.h"
 #include "platform/web/wpe_library.h"
@@ -44,8 +42,6 @@ constexpr int64_t kNothingNewMicros = 300'000;
 // A tap lets the page open one address outside within this time: a link's click handler may
 // take a moment, a page that waits for a tap to go elsewhere much later gets nothing.
 constexpr int64_t kTapMicros = 5'000'000;
-// The longest script message handed on, in bytes.
-constexpr size_t kMessageBytes = 1024;
 
 uint32_t nowMillis() {
   return static_cast<uint32_t>(wpe().g_get_monotonic_time() / 1000);
@@ -454,25 +450,6 @@ bool WebPage::takeTap() {
   bool fresh = tapUnused_ && wpe().g_get_monotonic_time() - tapAtMicros_ <= kTapMicros;
   tapUnused_ = false;
   return fresh;
-}
-
-void WebPage::refuseOutside(const std::string& url) {
-  if (refusalLogged_) return;
-  refusalLogged_ = true;
-  Log::write(
-      "web view: a page may open only http, https, mailto and market addresses, one for "
-      "each tap; refused " +
-      logText(url, 256) + " and any more of " + logText(url_, 256));
-}
-
-void WebPage::scriptMessage(const std::string& message) {
-  if (!messages_.take(wpe().g_get_monotonic_time())) return;
-  if (size_t dropped = messages_.takeDropped())
-    Log::write("web view: " + std::to_string(dropped) + " messages of a page sending too many " +
-               "were dropped: " + logText(url_, 256));
-  queue([this, text = logText(message, kMessageBytes)] {
-    if (callbacks_.message) callbacks_.message(text);
-  });
 }
 
 }  // namespace engine

@@ -66,8 +66,9 @@ class WebPage {
   uint64_t frameCount() const { return frames_; }
   const std::string& url() const { return url_; }
 
-  // While a load has neither painted, failed nor given up, a headless frame waits for it.
-  bool loadSettling() const { return settling_; }
+  // While a load has neither painted, failed nor given up, a headless frame waits for it; so
+  // it does for the browser's page to answer a tap of the game's.
+  bool loadSettling() const { return settling_ || tapAnswerDue_; }
 
  private:
   friend class WebEngine;
@@ -114,7 +115,8 @@ class WebPage {
   _WebKitWebContext* context_ = nullptr;
   _WebKitUserContentManager* content_ = nullptr;
   _WebKitWebView* view_ = nullptr;
-  bool framed_ = false;  // the browser's page: its <iframe> is open
+  bool framed_ = false;        // the browser's page: its <iframe> is open
+  bool tapAnswerDue_ = false;  // the browser's page: a tap its page has not answered yet
   wpe_view_backend_exportable_fdo* exportable_ = nullptr;
   void* frameSink_ = nullptr;  // see FrameSink in the .cpp
   bool frameOwed_ = false;

@@ -74,31 +74,36 @@ TEST_F(HousePageTest, APlayerInSpainMeetsConsentPoliciesHouseAdsAndOneInstallRep
   EXPECT_THAT(statsPage(base), HasSubstr("<td>7</td><td>FrenteParty</td><td>ES</td>"));
 }
 
-// A privacy page of the maker's web server that misbehaves, opened from the settings.
-struct BadPage {
+// A privacy page of the maker's web server, opened from the settings, that misbehaves or that
+// the player taps.
+struct PrivacyPage {
   const char* name;
   // What the page holds after the bridge (none: the server closes every connection at once);
-  // OTHER stands for another origin, in the logged line too.
+  // OTHER stands for another origin and WEB for the page's own, in the logged lines too.
   const char* body;
   const char* logged;
   const char* never = nullptr;
+  bool tapped = false;  // the player taps the middle of the page once it shows
 };
 
-class HousePageBadInput : public HousePageTest, public testing::WithParamInterface<BadPage> {};
+class HousePagePrivacy : public HousePageTest, public testing::WithParamInterface<PrivacyPage> {};
 
-// The page runs game time many times faster than the browser's own clock, so the bad page gets a
-// long stretch of game time once it shows to do what it does (a timer, a navigation, a nested
-// frame's message) before the run ends, however quiet the machine.
 constexpr const char* kPrivacy = R"(0.5 wait panelGDPR 20
 0.8 tap aceptar
 1.1 tap settingsPressed
 1.4 tap policy
 1.5 wait webViewInter 20
-90.0 quit
 )";
+// A scenario's time waits for the page to answer a tap, so what the tap made the page do comes
+// before the steps after it.
+constexpr const char* kTapThenQuit = "2.0 swipe 0 0 webViewInter\n2.5 quit\n";
+// The page runs game time many times faster than the browser's own clock, so a page left alone
+// gets a long stretch of game time once it shows to do what it does (a timer, a navigation, a
+// nested frame's message) before the run ends, however quiet the machine.
+constexpr const char* kQuitLater = "90.0 quit\n";
 
-TEST_P(HousePageBadInput, IsLoggedAndTheGameGoesOn) {
-  const BadPage& bad = GetParam();
+TEST_P(HousePagePrivacy, WhatThePageDoesIsLoggedAndTheGameGoesOn) {
+  const PrivacyPage& page = GetParam();
   std::ifstream bridgeFile(kPages / "publi/js/puente.js");
   std::stringstream bridge;
   bridge << bridgeFile.rdbuf();
@@ -108,49 +113,97 @@ TEST_P(HousePageBadInput, IsLoggedAndTheGameGoesOn) {
                     "text/html");
     });
   }};
-  auto withOther = [&](std::string text) {
-    const std::string origin = other.url("");
-    for (size_t at; (at = text.find("OTHER")) != std::string::npos;) text.replace(at, 5, origin);
+  std::string webOrigin;
+  auto filled = [&](std::string text) {
+    for (auto [mark, origin] : {std::pair{"OTHER", other.url("")}, std::pair{"WEB", webOrigin}})
+      for (size_t at; (at = text.find(mark)) != std::string::npos;)
+        text.replace(at, std::string(mark).size(), origin);
     return text;
   };
-  const std::string body = bad.body ? withOther(bad.body) : "";
   nettest::LocalHttpServer web{[&](httplib::Server& s) {
     s.Get("/publi/js/puente.js", [&](const httplib::Request&, httplib::Response& r) {
       r.set_content(bridge.str(), "text/javascript");
     });
     s.Get("/privacy_policy.txt", [&](const httplib::Request&, httplib::Response& r) {
-      r.set_content("<!doctype html><script src='/publi/js/puente.js'></script>" + body,
+      r.set_content("<!doctype html><script src='/publi/js/puente.js'></script>" +
+                        filled(page.body ? page.body : ""),
                     "text/html");
     });
+    s.Get("/otra.html", [&](const httplib::Request&, httplib::Response& r) {
+      r.set_content("<!doctype html><script src='/publi/js/puente.js'></script>otra", "text/html");
+    });
   }};
+  webOrigin = web.url("");
   nettest::RawTcpServer closed{[](int, const std::string&) { return true; }};
-  PageConsole page = launch(kPrivacy, bad.body ? web.url("") : closed.url(""));
-  const std::string log = consoleText(page);
-  ASSERT_EQ(page.endStatus(), 0) << log;
-  EXPECT_THAT(log, HasSubstr(withOther(bad.logged))) << log;
-  if (bad.never) {
-    EXPECT_THAT(log, Not(HasSubstr(bad.never)));
+  PageConsole shown = launch(std::string(kPrivacy) + (page.tapped ? kTapThenQuit : kQuitLater),
+                             page.body ? web.url("") : closed.url(""));
+  const std::string log = consoleText(shown);
+  ASSERT_EQ(shown.endStatus(), 0) << log;
+  EXPECT_THAT(log, HasSubstr(filled(page.logged))) << log;
+  if (page.never) {
+    EXPECT_THAT(log, Not(HasSubstr(page.never)));
   }
 }
 
+std::string rowName(const testing::TestParamInfo<PrivacyPage>& row) {
+  return row.param.name;
+}
+
+// A page that covers itself with one link, for the player's tap in the middle.
+#define LINK(href) "<a href='" href "' style='position: fixed; inset: 0'>enlace</a>"
+
 INSTANTIATE_TEST_SUITE_P(
-    Pages, HousePageBadInput,
+    Bad, HousePagePrivacy,
     testing::Values(
-        BadPage{"Unreachable", nullptr,
-                "aaa ZelNuestraController-379:2 CallOnError[Failed to fetch"},
-        BadPage{"LeavesByItself",
-                "<script>onload = function () { setTimeout(function () {"
-                " location.href = 'OTHER/elsewhere' }, 100) }</script>",
-                "web view: the page went to another address by itself; back to "
-                "http://127.0.0.1:"},
-        BadPage{"ForgesAMessageFromAnotherOrigin", "<iframe src='OTHER/forge.html'></iframe>",
-                "web view: a message from OTHER was ignored", "CallFromJS[forged]"},
-        BadPage{"FollowsALinkWithoutATap",
-                "<a id=a href='https://quillow.games/x'>x</a><script>setTimeout(function () {"
-                " document.getElementById('a').click() }, 300)</script>",
-                "web view: refused to leave for https://quillow.games/x: no tap of the player's "
-                "asked for it",
-                "Open address: https://quillow.games/x"}),
-    [](const testing::TestParamInfo<BadPage>& page) { return std::string(page.param.name); });
+        PrivacyPage{"Unreachable", nullptr,
+                    "aaa ZelNuestraController-379:2 CallOnError[Failed to fetch"},
+        PrivacyPage{"LeavesByItself",
+                    "<script>onload = function () { setTimeout(function () {"
+                    " location.href = 'OTHER/elsewhere' }, 100) }</script>",
+                    "web view: the page went to another address by itself; back to WEB/"},
+        PrivacyPage{"ForgesAMessageFromAnotherOrigin", "<iframe src='OTHER/forge.html'></iframe>",
+                    "web view: a message from OTHER was ignored", "CallFromJS[forged]"},
+        PrivacyPage{"FollowsALinkWithoutATap",
+                    "<a id=a href='https://quillow.games/x'>x</a><script>setTimeout(function () {"
+                    " document.getElementById('a').click() }, 300)</script>",
+                    "web view: a page may open only http, https, mailto and market addresses, "
+                    "one for each tap; refused https://quillow.games/x and any more of WEB/",
+                    "Open address: https://quillow.games/x"},
+        PrivacyPage{"SendsTooManyMessages",
+                    "<script>var bridge = webkit.messageHandlers.frente;"
+                    " for (var i = 0; i < 100; i++) bridge.postMessage('m' + i);"
+                    " setTimeout(function () { bridge.postMessage('last') }, 1000)</script>",
+                    "messages of a page sending too many were dropped: WEB/privacy_policy.txt",
+                    "CallFromJS[m50]"},
+        PrivacyPage{"BreaksALineOfTheLog",
+                    "<script>webkit.messageHandlers.frente.postMessage("
+                    "'x]\\n0.000 aaa PubliController-88: Dar recompensa: Nuestra')</script>",
+                    "CallFromJS[x]\\n0.000 aaa PubliController-88: Dar recompensa: Nuestra]",
+                    "\n0.000 aaa PubliController-88"}),
+    rowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tapped, HousePagePrivacy,
+    testing::Values(
+        PrivacyPage{"AWebAddressOpensOutside", LINK("https://quillow.games/x"),
+                    "Open address: https://quillow.games/x", nullptr, true},
+        PrivacyPage{"AMailAddressOpensOutside", LINK("mailto:hola@quillow.games"),
+                    "Open address: mailto:hola@quillow.games", nullptr, true},
+        PrivacyPage{"APhoneNumberStaysShut", LINK("tel:+34600000000"),
+                    "web view: a page may open only http, https, mailto and market addresses, "
+                    "one for each tap; refused tel:+34600000000",
+                    "Open address: ", true},
+        PrivacyPage{"OneTapOpensOneAddress",
+                    "<a id=b href='https://quillow.games/b'>b</a>"
+                    "<a href='https://quillow.games/a' style='position: fixed; inset: 0'"
+                    " onclick=\"document.getElementById('b').click()\">a</a>",
+                    "Open address: https://quillow.games/b",
+                    "Open address: https://quillow.games/a", true},
+        PrivacyPage{"ALinkOfTheSameSiteStaysInTheView", LINK("/otra.html"),
+                    "aaa ZelNuestraController-387: CallOnLoaded[WEB/otra.html]",
+                    "Open address: ", true}),
+    rowName);
+
+#undef LINK
 
 }  // namespace

@@ -27,6 +27,10 @@ double idOf(const WebPage* page) {
 }
 
 // The next thing the frame has to say, "kind\ntext", or nothing.
+bool hasEvents(const WebPage* page) {
+  return EM_ASM_INT({ return Module.frenteWeb.pending($0); }, idOf(page)) != 0;
+}
+
 std::optional<std::string> nextEvent(const WebPage* page) {
   char* text = reinterpret_cast<char*>(EM_ASM_INT(
       {
@@ -38,14 +42,6 @@ std::optional<std::string> nextEvent(const WebPage* page) {
   std::string event = text;
   std::free(text);
   return event;
-}
-
-// Addresses a page may open outside the game, on a player's tap.
-bool opensOutside(const std::string& url) {
-  for (const char* scheme : {"http:", "https:", "mailto:", "market:"}) {
-    if (url.rfind(scheme, 0) == 0) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -80,6 +76,21 @@ void WebEngine::pump() {
 }
 
 void WebEngine::settle() {}
+
+// A page that has said something, or waited long enough, lets the next frame run: that frame
+// takes what it said, or gives up on it.
+bool WebEngine::settling() const {
+  const double now = emscripten_get_now() * 1000;
+  bool waiting = false;
+  for (const WebPage* page : pages_) {
+    if (!page->framed_ || !page->loadSettling()) continue;
+    if (hasEvents(page) ||
+        now - static_cast<double>(page->quietSinceMicros_) > settings_.settleSeconds * 1e6)
+      return false;
+    waiting = true;
+  }
+  return waiting;
+}
 
 void WebEngine::forget(WebPage& page) {
   pages_.erase(&page);
@@ -161,7 +172,14 @@ void WebPage::setVisible(bool visible) {
 void WebPage::pointerMove(int, int) {}
 
 void WebPage::pointerButton(int x, int y, bool pressed) {
-  if (framed_ && !pressed) EM_ASM({ Module.frenteWeb.tap($0, $1, $2); }, idOf(this), x, y);
+  if (!framed_ || pressed) return;
+  bool answers = EM_ASM_INT({ return Module.frenteWeb.tap($0, $1, $2); }, idOf(this), x, y);
+  // A scenario's time waits for the page to answer the tap, so what the tap made the page do
+  // (a link to follow) comes before the scenario's next steps, as it does for a player.
+  if (answers && engine_ && engine_->settings().repeatableFrames) {
+    tapAnswerDue_ = true;
+    quietSinceMicros_ = static_cast<int64_t>(emscripten_get_now() * 1000);
+  }
 }
 
 void WebPage::scroll(int, int, float pixels) {
@@ -173,7 +191,7 @@ void WebPage::completeFrame() {
   if (!framed_) return;
   EM_ASM({ Module.frenteWeb.endFrame($0); }, idOf(this));
   const double settleMicros = engine_ ? engine_->settings().settleSeconds * 1e6 : 0;
-  if (settling_ &&
+  if (loadSettling() &&
       emscripten_get_now() * 1000 - static_cast<double>(quietSinceMicros_) > settleMicros)
     giveUpSettling();
   while (std::optional<std::string> event = nextEvent(this)) {
@@ -190,9 +208,9 @@ void WebPage::completeFrame() {
         if (callbacks_.failed) callbacks_.failed(text);
       });
     } else if (kind == "message") {
-      queue([this, text] {
-        if (callbacks_.message) callbacks_.message(text);
-      });
+      scriptMessage(text);
+    } else if (kind == "tapped") {
+      tapAnswerDue_ = false;
     } else if (kind == "result") {
       // "number\nok\nresult"
       size_t a = text.find('\n');
@@ -221,23 +239,22 @@ void WebPage::completeFrame() {
 }
 
 void WebPage::giveUpSettling() {
-  settling_ = false;
-  Log::write("web view: " + url_ + " has not loaded yet; the game goes on");
+  Log::write("web view: " + url_ + (settling_ ? " has not loaded" : " has not answered a tap") +
+             " yet; the game goes on");
+  settling_ = tapAnswerDue_ = false;
 }
 
-// A link the page's bridge handed over: the page's origins stay in the frame; any other address
-// leaves the game, and only on a player's tap, once for that tap.
+// A link the page's bridge handed over: the page's origins stay in the frame; a web, mail or
+// store address leaves the game, and only on a player's tap, once for that tap.
 void WebPage::followLink(const std::string& url, bool tapped) {
   if (staysInView(url, origins_)) {
     load(url);
-  } else if (!tapped) {
-    Log::write("web view: refused to leave for " + url + ": no tap of the player's asked for it");
-  } else if (!opensOutside(url)) {
-    Log::write("web view: refused to open " + url + ": not a web, mail or store address");
-  } else {
+  } else if (tapped && mayOpenOutside(url)) {
     queue([this, url] {
       if (engine_) engine_->openOutside(url);
     });
+  } else {
+    refuseOutside(url);
   }
 }
 

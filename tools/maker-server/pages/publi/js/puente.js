@@ -51,6 +51,8 @@
     } else if (datos.frente === "tap") {
       var elemento = document.elementFromPoint(datos.x, datos.y);
       if (elemento) elemento.click();
+      // The game waits for this: what the tap made the page send has gone before it.
+      enviar({ frente: "tapped" });
     } else if (datos.frente === "scroll") {
       window.scrollBy(0, datos.y);
     }
