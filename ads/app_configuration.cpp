@@ -52,7 +52,7 @@ engine::Routine PubliController::datosApp() {
   const std::string aviso = "aaa PubliController: Error leyendo los datos de la app: ";
   // With no answer there is no body to read; say what went wrong with the transfer instead.
   if (request->transportError()) {
-    engine::Log::write(aviso + "no answer from " + request->url() + ": " + request->error());
+    engine::Log::warning(aviso + "no answer from " + request->url() + ": " + request->error());
     co_return;
   }
   // An answer of many megabytes takes a second to read: off the main thread, so no frame waits
@@ -64,7 +64,7 @@ engine::Routine PubliController::datosApp() {
   } catch (const std::exception& e) {
     std::string why = e.what();
     if (!request->error().empty()) why += " (" + request->error() + ")";
-    engine::Log::write(aviso + why);
+    engine::Log::warning(aviso + why);
     co_return;
   }
   inicializarControladoresRedes();

@@ -34,7 +34,7 @@ std::string codigo(const std::function<std::string()>& leer, std::string_view av
   try {
     value = leer();
   } catch (const std::exception& e) {
-    engine::Log::write(std::string(aviso) + e.what());
+    engine::Log::error(std::string(aviso) + e.what());
     return "00";
   }
   std::string code = twoCharacters(value);

@@ -76,7 +76,7 @@ Cascada cascadaIncentivado() {
 
 bool existe(const Cascada& cascada, int n) {
   if (n >= 0 && static_cast<size_t>(n) < cascada.ubicaciones.size()) return true;
-  Log::write(std::string("El ") + cascada.nombre + " " + std::to_string(n) +
+  Log::error(std::string("El ") + cascada.nombre + " " + std::to_string(n) +
              " que estás intentando cargar no existe.");
   return false;
 }
@@ -93,7 +93,7 @@ void siguiente(const Cascada& cascada, int n) {
   std::string clave = (*orden)[posicion];
   ZelControladorRedParent* red = PubliController::getControladorRed(clave);
   if (!red) {
-    Log::write("No hay controlador para la red " + clave);
+    Log::error("No hay controlador para la red " + clave);
     return;
   }
   Log::write(std::string("aaa11: Lanzando ") + cascada.etiqueta + " " + red->red);
@@ -106,9 +106,9 @@ void intentar(F llamada, const std::string& aviso) {
   try {
     llamada();
   } catch (const std::exception& e) {
-    Log::write(aviso + e.what());
+    Log::error(aviso + e.what());
   } catch (...) {
-    Log::write(aviso + "unknown error");
+    Log::error(aviso + "unknown error");
   }
 }
 
@@ -282,12 +282,12 @@ ZelControladorRedParent* PubliController::getControladorRed(const std::string& r
       if (minusculas(m.red) == buscada) return &m;
     }
   } catch (const std::exception& e) {
-    Log::write(
+    Log::error(
         std::string("aaa PubliController-153: Error obteniendo el controlador para la red: ") +
         e.what());
     return nullptr;
   }
-  Log::write("aaa PubliController-123: No hay ningún manejador de red para " + red);
+  Log::error("aaa PubliController-123: No hay ningún manejador de red para " + red);
   return nullptr;
 }
 

@@ -49,7 +49,7 @@ void categoriasScript::Awake() {
       marcarCategoria(id);
     } else {
       // Not a category of this screen: drop it, so what is stored is what shows.
-      Log::write("Categoría desconocida en la selección: " + piece);
+      Log::warning("Categoría desconocida en la selección: " + piece);
       QuitarDeLista(piece);
     }
   }
@@ -65,7 +65,7 @@ void categoriasScript::showPicture(int32_t i, bool on) {
 
 void categoriasScript::marcarCategoria(int32_t i) {
   if (i < 0 || i >= static_cast<int32_t>(categorias.size())) {
-    Log::write("Categoría desconocida: " + std::to_string(i));
+    Log::warning("Categoría desconocida: " + std::to_string(i));
     return;
   }
   int videos = keys::VideoVisto.get();

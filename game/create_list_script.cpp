@@ -41,21 +41,25 @@ void createListScript::loadAll() {
   std::string error;
   unreadable_.clear();
   if (!readCustomListLines(ruta, read, error)) {
-    Log::write("Error al cargar fichero: " + error);
     std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(ruta, ec))) unreadable_ = error;
+    // No file yet is the editor's first use, no fault; a file there that cannot be read keeps
+    // the player's words out of the editor.
+    bool there = std::filesystem::exists(std::filesystem::symlink_status(ruta, ec));
+    Log::write(there ? Log::Level::Error : Log::Level::Info, "Error al cargar fichero: " + error);
+    if (there) unreadable_ = error;
   }
   if (read.lines.size() > kMaxRows) {
-    Log::write("Lista demasiado larga, se abren sus primeras " + std::to_string(kMaxRows) +
-               " palabras de " + std::to_string(read.lines.size()) +
-               "; las demás se guardan sin cambios al final");
+    Log::warning("Lista demasiado larga, se abren sus primeras " + std::to_string(kMaxRows) +
+                 " palabras de " + std::to_string(read.lines.size()) +
+                 "; las demás se guardan sin cambios al final");
     hiddenWords_.assign(std::make_move_iterator(read.lines.begin() + kMaxRows),
                         std::make_move_iterator(read.lines.end()));
     read.lines.resize(kMaxRows);
   }
   if (!read.whole) {
-    Log::write("Lista demasiado grande, se abren sus primeros " +
-               engine::sizeText(kMaxCustomListBytes) + "; el resto se guarda sin cambios al final");
+    Log::warning("Lista demasiado grande, se abren sus primeros " +
+                 engine::sizeText(kMaxCustomListBytes) +
+                 "; el resto se guarda sin cambios al final");
     unreadFrom_ = read.unreadFrom;
   }
   for (const std::string& word : read.lines) createItemRead(word);
@@ -130,7 +134,7 @@ void createListScript::fitContent() {
 void createListScript::saveData() {
   Log::write(ruta);
   if (!unreadable_.empty()) {
-    Log::write("Eeeeerror al guardar en fichero: " + ruta +
+    Log::error("Eeeeerror al guardar en fichero: " + ruta +
                " could not be read when the list opened (" + unreadable_ +
                "), so it is not written over");
     return;
@@ -140,7 +144,7 @@ void createListScript::saveData() {
   uintmax_t keptFrom = 0;
   std::string error;
   if (!writeCustomList(ruta, lines, unreadFrom_, keptFrom, error)) {
-    Log::write("Eeeeerror al guardar en fichero: " + error);
+    Log::error("Eeeeerror al guardar en fichero: " + error);
     return;
   }
   if (unreadFrom_) unreadFrom_ = keptFrom;

@@ -101,7 +101,7 @@ void NameGenerator::ClearList() {
 void NameGenerator::rellenarListaCustom() {
   std::string error;
   if (!readCustomList(customListPath(), listaGeneral, error))
-    Log::write("Error no hay archivo o no se pudo leer list1.txt");
+    Log::warning("Error no hay archivo o no se pudo leer list1.txt");
 }
 
 void NameGenerator::Update() {
@@ -149,7 +149,7 @@ void NameGenerator::getRandomName() {
     setSign(cartelCopia, listaGeneral[r]);
     setSign(cartel, listaGeneral[r]);
   } catch (const std::exception& e) {
-    Log::write(std::string("Error al generar RandomName ") + e.what());
+    Log::error(std::string("Error al generar RandomName ") + e.what());
   }
 }
 

@@ -71,7 +71,7 @@ std::optional<std::string> direccionCargable(const std::string& address, const f
                                              const fs::path& data) {
   if (address.rfind("http", 0) == 0) return replaced(address, " ", "%20");
   if (!nombreDeAsset(address)) {
-    Log::write("aaa ZelNuestraController: not a page of the app's assets: " + address);
+    Log::warning("aaa ZelNuestraController: not a page of the app's assets: " + address);
     return std::nullopt;
   }
   // The page comes with a picture and a script of the same name, when it has them.
@@ -81,7 +81,7 @@ std::optional<std::string> direccionCargable(const std::string& address, const f
     if (copiar(assets / name, data / name)) {
       if (page) return "file://" + replaced((data / name).string(), " ", "%20");
     } else if (page) {
-      Log::write("aaa ZelNuestraController: the page " + name + " cannot be read from the assets");
+      Log::error("aaa ZelNuestraController: the page " + name + " cannot be read from the assets");
       return std::nullopt;
     }
   }

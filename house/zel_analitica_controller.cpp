@@ -83,7 +83,7 @@ void ZelAnaliticaController::InitCallback() {
   if (FB::IsInitialized()) {
     FB::ActivateApp();
   } else {
-    Log::write("Failed to Initialize the Facebook SDK");
+    Log::error("Failed to Initialize the Facebook SDK");
   }
 }
 
@@ -112,7 +112,7 @@ bool ZelAnaliticaController::inicializarDatos() {
     idioma = locale.language;
     inicializada = true;
   } catch (const std::exception& e) {
-    Log::write(
+    Log::error(
         std::string("aaa ZelAnalyticaController: Error leyendo los datos del dispositivo: ") +
         e.what());
   }
@@ -139,13 +139,13 @@ engine::Routine ZelAnaliticaController::registrar(std::string direccion) {
   std::shared_ptr<engine::HttpRequest> request = engine::services().http->get(direccion);
   co_await *request;
   if (request->transportError() || request->httpError()) {
-    Log::write("aaa  ZelAnalyticaController-106:" + request->error());
+    Log::warning("aaa  ZelAnalyticaController-106:" + request->error());
   } else if (request->text() == "recibido") {
     keys::registrada.set(1);
     engine::PlayerPrefs::Save();
     Log::write("aaa  ZelAnalyticaController-114: instalación registrada");
   } else {
-    Log::write("aaa ZelAnalyticaController-118: instalación NO registrada: " + request->text());
+    Log::warning("aaa ZelAnalyticaController-118: instalación NO registrada: " + request->text());
   }
 }
 

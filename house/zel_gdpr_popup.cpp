@@ -74,12 +74,12 @@ void ZelGDPRPopup::inicializarPopup() {
     ZelControladorRedParent* cr =
         objeto ? objeto->GetComponent<ZelControladorRedParent>() : nullptr;
     if (!cr) {
-      Log::write("aaa: ZelGDPRPopup: no network adapter at position " + std::to_string(i));
+      Log::warning("aaa: ZelGDPRPopup: no network adapter at position " + std::to_string(i));
       continue;
     }
     Log::write("Nombrepublico: " + cr->nombrePublico + " + Ads Policy");
     if (!esta->contenedorLinks || i >= esta->contenedorLinks->children().size()) {
-      Log::write("aaa: ZelGDPRPopup: no link entry for " + cr->nombrePublico);
+      Log::warning("aaa: ZelGDPRPopup: no link entry for " + cr->nombrePublico);
       continue;
     }
     engine::GameObject& entrada = *esta->contenedorLinks->children()[i];
@@ -137,7 +137,7 @@ void ZelGDPRPopup::clickRechazar() {
 
 void ZelGDPRPopup::clickPoliticas(const ZelControladorRedParent& cr) {
   if (!mostrarURL) {
-    Log::write("aaa: ZelGDPRPopup: no house-ad view to open " + cr.linkPoliticas);
+    Log::warning("aaa: ZelGDPRPopup: no house-ad view to open " + cr.linkPoliticas);
     return;
   }
   mostrarURL(cr.linkPoliticas);

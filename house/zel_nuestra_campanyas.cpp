@@ -43,7 +43,8 @@ std::optional<std::string> ZelNuestraController::direccionCampanyas() const {
 engine::Routine ZelNuestraController::solicitarCampanyas() {
   std::optional<std::string> address = direccionCampanyas();
   if (!address) {
-    Log::write("aaa ZelNuestraController: no categories in the configuration, no campaigns asked");
+    Log::warning(
+        "aaa ZelNuestraController: no categories in the configuration, no campaigns asked");
     co_return;
   }
   Log::write("aaa ZelNuestraController-70: " + *address);
@@ -53,7 +54,8 @@ engine::Routine ZelNuestraController::solicitarCampanyas() {
   try {
     campanyas = GetCampanyasFromJson(JsonNode::parse(request->text()));
   } catch (const std::exception& e) {
-    Log::write(std::string("aaa ZelNuestraController: the campaigns cannot be read: ") + e.what());
+    Log::warning(std::string("aaa ZelNuestraController: the campaigns cannot be read: ") +
+                 e.what());
   }
 }
 

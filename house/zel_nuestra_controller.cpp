@@ -179,7 +179,7 @@ WebView& ZelNuestraController::crearVista(Vista vista, GameObject* padre) {
   if (vista != Vista::Banner) objeto.AddComponent<engine::CoveringView>();
   WebView* self = &view;
   view.Init({[&textos](const std::string& m) { Log::write(textos.mensaje + m + "]"); },
-             [&textos](const std::string& e) { Log::write(textos.error + e + "]"); },
+             [&textos](const std::string& e) { Log::warning(textos.error + e + "]"); },
              [&textos, self](const std::string& url) {
                Log::write(textos.cargada + url + "]");
                // The page tells its user agent back through the bridge; only logged.
@@ -265,8 +265,8 @@ std::optional<std::string> ZelNuestraController::direccionPagina(
   }
   // The default pages need their placement: without one the show stops here.
   if (!ubicacion) {
-    Log::write("aaa ZelNuestraController: no placement " + std::to_string(indice) + " for " +
-               porDefecto);
+    Log::warning("aaa ZelNuestraController: no placement " + std::to_string(indice) + " for " +
+                 porDefecto);
     return std::nullopt;
   }
   return direccionConContexto(
@@ -338,7 +338,7 @@ void ZelNuestraController::linkDirectoAURL(const std::string& url_externo) {
 
 void ZelNuestraController::linkDIrectoAURLEstatico(const std::string& url_externo) {
   if (!engine::services().openAddress->open(url_externo))
-    Log::write("aaa ZelNuestraController: nothing could open " + url_externo);
+    Log::warning("aaa ZelNuestraController: nothing could open " + url_externo);
 }
 
 }  // namespace frente

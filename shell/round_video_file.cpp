@@ -20,15 +20,15 @@ void deleteRoundVideo(const std::string& stored) {
   fs::path target = fs::weakly_canonical(file, ec);
   auto rel = target.lexically_relative(folder);
   if (folderError || ec || rel.empty() || rel == "." || *rel.begin() == "..") {
-    engine::Log::write("Error deleting " + stored + ": not a video of this game");
+    engine::Log::warning("Error deleting " + stored + ": not a video of this game");
     return;
   }
   if (!fs::exists(file.parent_path(), ec)) {
-    engine::Log::write("Error deleting Could not find a part of the path '" + stored + "'.");
+    engine::Log::warning("Error deleting Could not find a part of the path '" + stored + "'.");
     return;
   }
   fs::remove(file, ec);
-  if (ec) engine::Log::write("Error deleting " + ec.message());
+  if (ec) engine::Log::error("Error deleting " + ec.message());
 }
 
 }  // namespace frente

@@ -71,7 +71,7 @@ void ReplayCam::StartRecording() {
   videoRecorder = engine::services().recorders->create(
       videoWidth, videoHeight, kFrameRate, sampleRate, channels, kBitRate, kKeyFrameInterval);
   if (!videoRecorder) {
-    Log::write("This device cannot record: the round is not filmed");
+    Log::warning("This device cannot record: the round is not filmed");
     return;
   }
   if (audioDevice) {

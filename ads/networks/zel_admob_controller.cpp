@@ -67,8 +67,8 @@ void ZelAdmobController::RequestInterstitial() {
       [] { Log::write("aaa: Inter Admob-> HandleAdLoaded event received"); }));
   entry.manejadores.push_back(
       ad.OnAdFailedToLoad.subscribe([](const admob::AdFailedToLoadEventArgs& args) {
-        Log::write("aaa: Inter Admob-> HandleFailedToReceiveAd event received with message: " +
-                   args.Message);
+        Log::warning("aaa: Inter Admob-> HandleFailedToReceiveAd event received with message: " +
+                     args.Message);
       }));
   entry.manejadores.push_back(ad.OnAdOpening.subscribe([this] {
     Log::write("aaa: Inter Admob-> HandleAdOpened event received");
@@ -102,7 +102,7 @@ void ZelAdmobController::mostrarBanner(int indice) {
   auto& entry = banners_.emplace_back();
   entry.ad = bannerView;
   entry.manejadores.push_back(view.OnAdFailedToLoad.subscribe([this](const auto&) {
-    Log::write("aaa: Banner Admob-> HandleOnAdFailedToLoadBanner event received");
+    Log::warning("aaa: Banner Admob-> HandleOnAdFailedToLoadBanner event received");
     // The placement asked for last, whichever banner failed.
     if (iac) iac->cargarSiguienteBanner(ultimoIndiceBanner);
   }));

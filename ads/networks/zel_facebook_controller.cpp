@@ -66,8 +66,8 @@ void ZelFacebookController::RequestInterstitial() {
     if (auto cerrada = esta.lock()) cerrada->Dispose();
   };
   interstitialAd->InterstitialAdDidFailWithError = [](const std::string& error) {
-    Log::write("aaa ZelFacebookController-134: Interstitial ad failed to load with error: " +
-               error);
+    Log::warning("aaa ZelFacebookController-134: Interstitial ad failed to load with error: " +
+                 error);
   };
   interstitialAd->LoadAd();
 }
@@ -98,7 +98,7 @@ void ZelFacebookController::mostrarBanner(int indice) {
     adView->AdViewDidFailWithError = [indice](const std::string& error) {
       if (PubliController::publiController)
         PubliController::publiController->cargarSiguienteBanner(indice);
-      Log::write("aaa ZelFacebookController-83: Error al cargar banner FAN: " + error);
+      Log::warning("aaa ZelFacebookController-83: Error al cargar banner FAN: " + error);
     };
     adView->AdViewWillLogImpression = [] {
       Log::write("aaa ZelFacebookController-96: LogImpression ");
@@ -106,7 +106,7 @@ void ZelFacebookController::mostrarBanner(int indice) {
     adView->AdViewDidClick = [] { Log::write("aaa ZelFacebookController-97: Click! "); };
     adView->LoadAd();
   } catch (const std::exception& e) {
-    Log::write(std::string("aaa ZelFacebookController-112: ") + e.what());
+    Log::error(std::string("aaa ZelFacebookController-112: ") + e.what());
   }
 }
 
@@ -128,8 +128,8 @@ void ZelFacebookController::cargarIncentivado() {
     if (iac) iac->IncentivadoCargado("Facebook");
   };
   rewardedVideoAd->RewardedVideoAdDidFailWithError = [this](const std::string& error) {
-    Log::write("aaa ZelFacebookController-62: RewardedVideo ad failed to load with error: " +
-               error);
+    Log::warning("aaa ZelFacebookController-62: RewardedVideo ad failed to load with error: " +
+                 error);
     IncentivadoIsLoaded = false;
   };
   // The reward comes with the impression, whether or not the video is watched to its end.

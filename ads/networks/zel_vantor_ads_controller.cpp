@@ -69,7 +69,7 @@ void ZelVantorAdsController::bannerCargado() {
 
 void ZelVantorAdsController::bannerError(const std::string& m) {
   // Only logged: the listener's error moves the waterfall on.
-  Log::write("aaa: Banner VantorAds-> bannerError event received: " + m);
+  Log::warning("aaa: Banner VantorAds-> bannerError event received: " + m);
 }
 
 void ZelVantorAdsController::mostrarInterstitial(int indice) {
@@ -100,7 +100,7 @@ void ZelVantorAdsController::InterListener::OnVantorAdsReady(const std::string& 
 }
 
 void ZelVantorAdsController::InterListener::OnVantorAdsDidError(const std::string& message) {
-  Log::write("aaa: VantorAds-> OnVantorAdsDidError: " + message);
+  Log::warning("aaa: VantorAds-> OnVantorAdsDidError: " + message);
   if (PubliController::publiController)
     PubliController::publiController->cargarSiguienteBanner(ultimoIndiceBanner);
 }

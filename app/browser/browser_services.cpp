@@ -50,7 +50,7 @@ class BrowserServices final : public MachineServices {
     bound_.make<BrowserCameras>(services.cameras);
     bound_.make<BrowserMicrophones>(services.microphones);
     bound_.make<BrowserRecorders>(services.recorders);
-    Log::write("This page cannot replay, save or share films yet");
+    Log::warning("This page cannot replay, save or share films yet");
   }
 
   Http& http() override { return *http_; }

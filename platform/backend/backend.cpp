@@ -18,7 +18,7 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (IMG_SavePNG(surface, file.c_str()) != 0) {
-    Log::write("Screenshot " + file.string() + " could not be written: " + IMG_GetError());
+    Log::error("Screenshot " + file.string() + " could not be written: " + IMG_GetError());
     return false;
   }
   return true;

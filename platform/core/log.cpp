@@ -5,27 +5,32 @@
 namespace engine {
 namespace {
 
-std::map<int, Log::Sink>& sinks() {
-  static std::map<int, Log::Sink> all;
+struct Registered {
+  Log::Sink sink;
+  Log::Level least;
+};
+
+std::map<int, Registered>& sinks() {
+  static std::map<int, Registered> all;
   return all;
 }
 int nextId = 1;
 
 }  // namespace
 
-void Log::write(std::string_view line) {
+void Log::write(Level level, std::string_view line) {
   // Look each sink up afresh: one may remove itself (or another) while it writes.
   auto& all = sinks();
   for (auto it = all.begin(); it != all.end();) {
     int id = it->first;
-    it->second(line);
+    if (level >= it->second.least) it->second.sink(line);
     it = all.upper_bound(id);
   }
 }
 
-int Log::addSink(Sink sink) {
+int Log::addSink(Sink sink, Level least) {
   int id = nextId++;
-  sinks().emplace(id, std::move(sink));
+  sinks().emplace(id, Registered{std::move(sink), least});
   return id;
 }
 

@@ -76,7 +76,7 @@ TTF_Font* Font::atSize(int pixels) {
   if (it != sizes_.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
   TTF_Font* font = TTF_OpenFont(file_.c_str(), pixels);
-  if (!font) Log::write("Font " + name_ + " could not be opened: " + TTF_GetError());
+  if (!font) Log::error("Font " + name_ + " could not be opened: " + TTF_GetError());
   sizes_[pixels] = font;
   return font;
 }
@@ -98,7 +98,7 @@ std::shared_ptr<Sprite> Resources::sprite(std::string_view path) {
       return sprite;
     }
   }
-  Log::write("Sprite not found: " + std::string(path));
+  Log::warning("Sprite not found: " + std::string(path));
   c.missingSprites.emplace(path);
   return nullptr;
 }
@@ -107,7 +107,7 @@ std::shared_ptr<Font> Resources::font(std::string_view name) {
   return cached(cache().fonts, name, [name]() -> std::shared_ptr<Font> {
     auto file = cache().dir / "fonts" / (std::string(name) + ".ttf");
     if (std::filesystem::exists(file)) return std::make_shared<Font>(std::string(name), file);
-    Log::write("Font not found: " + std::string(name));
+    Log::warning("Font not found: " + std::string(name));
     return nullptr;
   });
 }

@@ -14,9 +14,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& e) {
-    Log::write(std::string("Routine stopped by an error: ") + e.what());
+    Log::error(std::string("Routine stopped by an error: ") + e.what());
   } catch (...) {
-    Log::write("Routine stopped by an unknown error");
+    Log::error("Routine stopped by an unknown error");
   }
 }
 

@@ -39,7 +39,7 @@ int removeStaleTemporaries(const std::filesystem::path& folder,
     std::string_view target = targetOf(name);
     if (target.empty() || !ours(target) || !entry.is_regular_file(error)) continue;
     if (std::filesystem::remove(entry.path(), error)) {
-      Log::write("Removed a file left half-written by an earlier run: " + entry.path().string());
+      Log::warning("Removed a file left half-written by an earlier run: " + entry.path().string());
       ++removed;
     }
   }

@@ -49,7 +49,7 @@ void World::registerScene(std::string name, SceneLayout layout) {
 
 void World::LoadScene(std::string name) {
   if (!hasScene(name)) {
-    Log::write("Scene '" + name + "' couldn't be loaded because it is not in the build");
+    Log::error("Scene '" + name + "' couldn't be loaded because it is not in the build");
     return;
   }
   pending_ = true;

@@ -62,7 +62,7 @@ std::string installationDeviceId(const std::filesystem::path& dataFolder) {
     std::string id;
     std::istringstream(readWholeFile(file, kMaxFileBytes, why).value_or("")) >> id;
     if (wellFormed(id)) return id;
-    Log::write("The device id file " + file.string() + " holds no device id; a new one is made");
+    Log::warning("The device id file " + file.string() + " holds no device id; a new one is made");
   }
   std::string id = newId();
   keep(file, id);

@@ -13,7 +13,7 @@ namespace {
 
 bool refused(std::string_view address) {
   if (openableAddress(address)) return false;
-  Log::write("Not an address that can be opened: " + std::string(address));
+  Log::warning("Not an address that can be opened: " + std::string(address));
   return true;
 }
 
@@ -52,7 +52,7 @@ bool SystemAddressOpener::open(std::string_view address) {
   if (refused(address)) return false;
   std::string page = desktopAddress(address);
   if (SDL_OpenURL(page.c_str()) == 0) return true;
-  Log::write("Could not open " + page + ": " + SDL_GetError());
+  Log::error("Could not open " + page + ": " + SDL_GetError());
   return false;
 }
 

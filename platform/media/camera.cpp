@@ -100,7 +100,7 @@ void CameraTexture::reportFailure() {
     failureLogged_ = true;
     line = "Camera " + deviceName_ + " stopped: " + failure_;
   }
-  Log::write(line);
+  Log::error(line);
 }
 
 void CameraTexture::publish(std::vector<uint32_t>& picture, int width, int height) {

@@ -14,7 +14,7 @@ bool MemoryClipboard::setText(std::string_view text) {
 
 bool SdlClipboard::setText(std::string_view text) {
   if (SDL_SetClipboardText(std::string(text).c_str()) == 0) return true;
-  Log::write(std::string("The clipboard could not be set: ") + SDL_GetError());
+  Log::error(std::string("The clipboard could not be set: ") + SDL_GetError());
   return false;
 }
 

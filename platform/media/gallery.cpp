@@ -103,19 +103,20 @@ fs::path userVideosFolder(const char* home, const char* xdgConfigHome) {
 
 fs::path FolderGallery::save(const fs::path& video, std::string_view album) {
   if (auto reason = unplayableReason(video)) {
-    Log::write("Gallery: not saving " + video.string() + ": " + *reason);
+    Log::warning("Gallery: not saving " + video.string() + ": " + *reason);
     return {};
   }
   if (!plainName(album)) {
-    Log::write("Gallery: not saving " + video.string() + ": \"" + std::string(album) +
-               "\" is not an album name");
+    Log::warning("Gallery: not saving " + video.string() + ": \"" + std::string(album) +
+                 "\" is not an album name");
     return {};
   }
   fs::path folder = album.empty() ? folder_ : folder_ / album;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (folder_.empty() || !fs::is_directory(folder, ec)) {
-    Log::write("Gallery: not saving " + video.string() + ": no gallery folder " + folder.string());
+    Log::warning("Gallery: not saving " + video.string() + ": no gallery folder " +
+                 folder.string());
     return {};
   }
   for (int n = 1; n < 1000; ++n) {
@@ -128,11 +129,11 @@ fs::path FolderGallery::save(const fs::path& video, std::string_view album) {
     if (ec == std::errc::file_exists) continue;
     std::string why = ec.message();
     fs::remove(target, ec);  // a half-written copy (a full disk) is no video
-    Log::write("Gallery: could not save " + video.string() + " to " + folder.string() + ": " + why);
+    Log::error("Gallery: could not save " + video.string() + " to " + folder.string() + ": " + why);
     return {};
   }
-  Log::write("Gallery: not saving " + video.string() + ": too many videos of that name in " +
-             folder.string());
+  Log::warning("Gallery: not saving " + video.string() + ": too many videos of that name in " +
+               folder.string());
   return {};
 }
 

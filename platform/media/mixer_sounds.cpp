@@ -14,15 +14,15 @@ MixerSounds::MixerSounds(std::filesystem::path folder) : folder_(std::move(folde
   std::string why;
   mixer_ = MixerLibrary::open(why);
   if (!mixer_) {
-    Log::write("No sound: " + why);
+    Log::warning("No sound: " + why);
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::write(std::string("No sound: the audio device could not be opened: ") + SDL_GetError());
+    Log::warning(std::string("No sound: the audio device could not be opened: ") + SDL_GetError());
     return;
   }
   if (mixer_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::write(std::string("No sound: the audio device could not be opened: ") + SDL_GetError());
+    Log::warning(std::string("No sound: the audio device could not be opened: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -50,8 +50,8 @@ Mix_Chunk* MixerSounds::chunk(const std::string& name) {
                   SDL_RWFromFile((folder_ / (name + ".wav")).string().c_str(), "rb"), 1)
             : nullptr;
   if (!loaded) {
-    Log::write("Sound " + name +
-               " could not be loaded: " + (plain ? SDL_GetError() : "not a name"));
+    Log::warning("Sound " + name +
+                 " could not be loaded: " + (plain ? SDL_GetError() : "not a name"));
     missing_.insert(name);
     return nullptr;
   }

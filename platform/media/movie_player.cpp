@@ -128,7 +128,7 @@ bool InGameMoviePlayer::play(const std::filesystem::path& file, Color background
   std::string error;
   auto decoder = MovieDecoder::open(file, error);
   if (!decoder) {
-    Log::write("Movie player: cannot play " + file.string() + ": " + error);
+    Log::error("Movie player: cannot play " + file.string() + ": " + error);
     return false;
   }
   World::BuildScope scope(*world);

@@ -9,7 +9,7 @@ namespace engine {
 MovieSound::MovieSound(int sampleRate, int channels) {
   if (sampleRate <= 0 || channels <= 0) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::write(std::string("Movie player: no sound: ") + SDL_GetError());
+    Log::warning(std::string("Movie player: no sound: ") + SDL_GetError());
     return;
   }
   SDL_AudioSpec want{};
@@ -19,7 +19,7 @@ MovieSound::MovieSound(int sampleRate, int channels) {
   want.samples = 1024;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
-    Log::write(std::string("Movie player: no sound: ") + SDL_GetError());
+    Log::warning(std::string("Movie player: no sound: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

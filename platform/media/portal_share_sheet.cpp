@@ -111,10 +111,12 @@ void PortalShareSheet::run(const fs::path& video, Untaken untaken) {
   std::string line;
   std::string why;
   bool taken = false;
+  Log::Level level = Log::Level::Warning;
   if (!GioLibrary::open(why)) {
     line = "Share sheet: not sharing " + video.string() + ": " + why;
   } else if (why = askPortal(busAddress_, video); why.empty()) {
     taken = true;
+    level = Log::Level::Info;
     line = "Share sheet: offered " + video.string() + " to the desktop's applications";
   } else {
     fs::path folder = video.parent_path();
@@ -126,8 +128,8 @@ void PortalShareSheet::run(const fs::path& video, Untaken untaken) {
     else
       line += "could not open the folder " + folder.string() + " either: " + openError;
   }
-  world_.post([line, taken, untaken = std::move(untaken)] {
-    Log::write(line);
+  world_.post([level, line, taken, untaken = std::move(untaken)] {
+    Log::write(level, line);
     if (!taken && untaken) untaken();
   });
 }

@@ -129,7 +129,7 @@ void RecorderPipeline::reportFailure() {
     failureReported_ = true;
     line = "Recording failed, no video of this round: " + failure_;
   }
-  Log::write(line);
+  Log::error(line);
 }
 
 RecorderStats RecorderPipeline::stats() const {

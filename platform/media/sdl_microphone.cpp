@@ -44,7 +44,7 @@ bool SdlMicrophone::StartRunning(SampleBuffer callback) {
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(name_.c_str(), 1, &want, &have, 0);
   if (device_ == 0) {
-    Log::write("Microphone " + name_ + " could not be opened: " + SDL_GetError());
+    Log::error("Microphone " + name_ + " could not be opened: " + SDL_GetError());
     return false;
   }
   SDL_PauseAudioDevice(device_, 0);

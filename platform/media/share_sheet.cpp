@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 void ShareSheet::share(const fs::path& video, Untaken untaken) {
   if (auto reason = unplayableReason(video)) {
-    Log::write("Share sheet: not sharing " + video.string() + ": " + *reason);
+    Log::warning("Share sheet: not sharing " + video.string() + ": " + *reason);
     return;
   }
   offer(video, std::move(untaken));

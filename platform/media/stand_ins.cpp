@@ -42,7 +42,7 @@ Clipboard& Clipboard::none() {
 Gallery& Gallery::none() {
   struct NoGallery final : Gallery {
     std::filesystem::path save(const std::filesystem::path& video, std::string_view) override {
-      Log::write("Gallery: none on this device; not saving " + video.string());
+      Log::warning("Gallery: none on this device; not saving " + video.string());
       return {};
     }
   };
@@ -61,7 +61,7 @@ Microphones& Microphones::none() {
 MoviePlayer& MoviePlayer::none() {
   struct NoPlayer final : MoviePlayer {
     bool play(const std::filesystem::path& file, Color, MovieControls, MovieScaling) override {
-      Log::write("Movie player: none on this device; not playing " + file.string());
+      Log::warning("Movie player: none on this device; not playing " + file.string());
       return false;
     }
   };

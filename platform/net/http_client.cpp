@@ -167,7 +167,7 @@ void HttpClient::pump() {
   }
   int running = 0;
   CURLMcode code = curl_multi_perform(impl_->multi, &running);
-  if (code != CURLM_OK) Log::write(std::string("http: ") + curl_multi_strerror(code));
+  if (code != CURLM_OK) Log::error(std::string("http: ") + curl_multi_strerror(code));
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;

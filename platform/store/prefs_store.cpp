@@ -140,8 +140,8 @@ bool damage(int primaryCode) {
 
 void PrefsStore::open() {
   auto keepInMemory = [this](const std::string& reason) {
-    Log::write("Settings file " + file_.string() + " cannot be used (" + reason +
-               "); settings are kept in memory only for this run");
+    Log::warning("Settings file " + file_.string() + " cannot be used (" + reason +
+                 "); settings are kept in memory only for this run");
   };
   std::error_code error;
   bool existed = std::filesystem::exists(std::filesystem::symlink_status(file_, error));
@@ -171,8 +171,8 @@ void PrefsStore::open() {
   try {
     connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (readOnly_)
-      Log::write("Settings file " + file_.string() +
-                 " cannot be written; its settings are used, and changes last only this run");
+      Log::warning("Settings file " + file_.string() +
+                   " cannot be written; its settings are used, and changes last only this run");
     return;
   } catch (const SqlError& e) {
     if (!existed || !damage(e.primaryCode())) return keepInMemory(e.what());
@@ -248,8 +248,8 @@ void PrefsStore::connect(const std::filesystem::path& file, int flags) {
               number <= std::numeric_limits<int>::max()) {
             loaded.emplace(std::move(key), static_cast<int>(number));
           } else {
-            Log::write("Settings file " + file_.string() + ": setting \"" + key +
-                       "\" is out of range; it reads as its default");
+            Log::warning("Settings file " + file_.string() + ": setting \"" + key +
+                         "\" is out of range; it reads as its default");
           }
           break;
         }
@@ -257,8 +257,8 @@ void PrefsStore::connect(const std::filesystem::path& file, int flags) {
           loaded.emplace(std::move(key), columnText(rows.get(), 1));
           break;
         default:
-          Log::write("Settings file " + file_.string() + ": setting \"" + key +
-                     "\" is neither an int nor a text; it reads as its default");
+          Log::warning("Settings file " + file_.string() + ": setting \"" + key +
+                       "\" is neither an int nor a text; it reads as its default");
       }
     }
   }
@@ -294,13 +294,14 @@ bool PrefsStore::moveAside(const std::string& damaged) {
     if (rc != 0 && errno != EEXIST) break;
   }
   if (rc != 0) {
-    Log::write("Settings file " + file_.string() + " is damaged (" + damaged +
-               ") and cannot be moved aside (" + std::strerror(errno) +
-               "); settings are kept in memory only for this run");
+    Log::warning("Settings file " + file_.string() + " is damaged (" + damaged +
+                 ") and cannot be moved aside (" + std::strerror(errno) +
+                 "); settings are kept in memory only for this run");
     return false;
   }
-  Log::write("Settings file " + file_.string() + " is damaged (" + damaged + "); moved aside to " +
-             broken.filename().string() + ", starting with empty settings");
+  Log::warning("Settings file " + file_.string() + " is damaged (" + damaged +
+               "); moved aside to " + broken.filename().string() +
+               ", starting with empty settings");
   return true;
 }
 
@@ -339,7 +340,7 @@ bool PrefsStore::Save() {
   if (!db_) return false;
   if (unsaved_.empty()) return true;
   if (readOnly_) {
-    Log::write("Settings could not be saved to " + file_.string() + " (the file is read-only)");
+    Log::error("Settings could not be saved to " + file_.string() + " (the file is read-only)");
     return false;
   }
   sqlite3* db = db_.get();
@@ -358,7 +359,7 @@ bool PrefsStore::Save() {
     exec(db, "COMMIT");
   } catch (const SqlError& e) {
     if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::write("Settings could not be saved to " + file_.string() + " (" + e.what() + ")");
+    Log::error("Settings could not be saved to " + file_.string() + " (" + e.what() + ")");
     return false;
   }
   unsaved_.clear();

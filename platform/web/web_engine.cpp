@@ -61,7 +61,7 @@ WebEngine::~WebEngine() {
 
 bool WebEngine::start() {
   if (state_ == State::Absent) {
-    Log::write("web view: no web engine in this run");
+    Log::warning("web view: no web engine in this run");
     return false;
   }
   if (state_ != State::NotStarted) return state_ == State::Started;
@@ -81,7 +81,7 @@ bool WebEngine::start() {
     loadBackendOnce(why);
   }
   if (!why.empty()) {
-    Log::write("web view: the web engine could not start: " + why);
+    Log::error("web view: the web engine could not start: " + why);
     state_ = State::Failed;
     return false;
   }
@@ -163,8 +163,8 @@ void WebEngine::settle() {
     if (now >= bound) {
       for (WebPage* page : pages_) {
         if (!page->loadSettling() || page->settled(now)) continue;
-        Log::write("web view: no painted page after " + std::to_string(settings_.settleSeconds) +
-                   " s: " + page->url());
+        Log::warning("web view: no painted page after " + std::to_string(settings_.settleSeconds) +
+                     " s: " + page->url());
         page->giveUpSettling();
       }
       return;

@@ -34,7 +34,7 @@ void WebEngine::openOutside(const std::string& url) const {
   if (settings_.openOutside) {
     settings_.openOutside(url);
   } else if (!services().openAddress->open(url)) {
-    Log::write("web view: nothing could open " + url);
+    Log::warning("web view: nothing could open " + url);
   }
 }
 
@@ -63,7 +63,7 @@ void WebPage::deliver() {
 void WebPage::refuseOutside(const std::string& url) {
   if (refusalLogged_) return;
   refusalLogged_ = true;
-  Log::write(
+  Log::warning(
       "web view: a page may open only http, https, mailto and market addresses, one for "
       "each tap; refused " +
       logText(url, 256) + " and any more of " + logText(url_, 256));
@@ -72,8 +72,8 @@ void WebPage::refuseOutside(const std::string& url) {
 void WebPage::scriptMessage(const std::string& message) {
   if (!messages_.take(steadyMicros())) return;
   if (size_t dropped = messages_.takeDropped())
-    Log::write("web view: " + std::to_string(dropped) + " messages of a page sending too many " +
-               "were dropped: " + logText(url_, 256));
+    Log::warning("web view: " + std::to_string(dropped) + " messages of a page sending too many " +
+                 "were dropped: " + logText(url_, 256));
   queue([this, text = logText(message, kMessageBytes)] {
     if (callbacks_.message) callbacks_.message(text);
   });

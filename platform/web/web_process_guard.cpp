@@ -127,14 +127,14 @@ WebProcessGuard::WebProcessGuard() {
   const std::string entry = std::string(kVariable) + "=" + mark_;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
-    Log::write("web view: no guard for the web processes: " + std::string(std::strerror(errno)));
+    Log::warning("web view: no guard for the web processes: " + std::string(std::strerror(errno)));
     return;
   }
   pid_t child = fork();
   if (child == 0) watch(ends[0], entry.c_str(), entry.size());
   close(ends[0]);
   if (child < 0) {
-    Log::write("web view: no guard for the web processes: " + std::string(std::strerror(errno)));
+    Log::warning("web view: no guard for the web processes: " + std::string(std::strerror(errno)));
     close(ends[1]);
     return;
   }

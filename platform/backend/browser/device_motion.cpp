@@ -40,8 +40,8 @@ EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* event, void*) {
 DeviceMotion::DeviceMotion() {
   EMSCRIPTEN_RESULT result = emscripten_set_devicemotion_callback(nullptr, EM_FALSE, onMotion);
   if (result != EMSCRIPTEN_RESULT_SUCCESS) {
-    Log::write("Motion sensor: this browser has none (" + std::to_string(result) +
-               "): swipe to answer");
+    Log::warning("Motion sensor: this browser has none (" + std::to_string(result) +
+                 "): swipe to answer");
   }
 }
 

@@ -70,7 +70,7 @@ void WebBackend::screenshotSaved(const std::filesystem::path& name,
   std::error_code ec;
   std::filesystem::remove(file, ec);
   if (!png) {
-    Log::write("Screenshot " + name.string() + " could not be read back: " + problem);
+    Log::error("Screenshot " + name.string() + " could not be read back: " + problem);
     return;
   }
   // One console line, however long: the test that reads it takes the picture from it.

@@ -54,7 +54,7 @@ WebEngine::~WebEngine() {
 
 bool WebEngine::start() {
   if (state_ == State::Absent) {
-    Log::write("web view: no web engine in this run");
+    Log::warning("web view: no web engine in this run");
     return false;
   }
   state_ = State::Started;
@@ -228,9 +228,9 @@ void WebPage::completeFrame() {
     } else if (kind == "follow" || kind == "follow-tapped") {
       followLink(text, kind == "follow-tapped");
     } else if (kind == "left") {
-      Log::write("web view: the page went to another address by itself; back to " + text);
+      Log::warning("web view: the page went to another address by itself; back to " + text);
     } else if (kind == "left again") {
-      Log::write(
+      Log::warning(
           "web view: the page went to another address by itself again; the view stays "
           "empty (" +
           text + ")");
@@ -239,8 +239,8 @@ void WebPage::completeFrame() {
 }
 
 void WebPage::giveUpSettling() {
-  Log::write("web view: " + url_ + (settling_ ? " has not loaded" : " has not answered a tap") +
-             " yet; the game goes on");
+  Log::warning("web view: " + url_ + (settling_ ? " has not loaded" : " has not answered a tap") +
+               " yet; the game goes on");
   settling_ = tapAnswerDue_ = false;
 }
 
