@@ -6,9 +6,12 @@ namespace frente {
 
 const char* const kUsage =
     "usage: frente [--headless] [--realtime] [--scenario FILE] [--data DIR] [--config FILE]...\n"
-    "              [--device KEY=VALUE]... [--seed N] [--fps N] [--log FILE]\n"
+    "              [--device KEY=VALUE]... [--seed N] [--fps N] [--log FILE|-]\n"
     "       frente prefs [--data DIR]\n"
-    "       frente words --lang en|es --categories LIST [--data DIR]\n";
+    "       frente words --lang en|es --categories LIST [--data DIR]\n"
+    "The window writes its log to frente.log in the data folder and shows only its warnings\n"
+    "and errors on the terminal; --log FILE writes it to FILE instead, --log - to the terminal.\n"
+    "Headless runs print the whole log on stdout; --log FILE copies it to FILE as well.\n";
 
 namespace {
 

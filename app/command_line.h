@@ -20,7 +20,7 @@ struct Options {
   std::vector<std::string> deviceOverrides;
   std::optional<uint64_t> seed;
   int fps = 60;
-  std::optional<std::filesystem::path> logFile;
+  std::optional<std::filesystem::path> logFile;  // "-": the terminal
   // Build-settings files; a later one overrides what an earlier one set.
   std::vector<std::filesystem::path> config;
   std::string wordsLanguage;          // words: en or es

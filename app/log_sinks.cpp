@@ -13,7 +13,8 @@ namespace frente {
 using engine::Log;
 
 LogSinks::LogSinks(Kind kind, const std::filesystem::path& dataDir,
-                   const std::optional<std::filesystem::path>& extra) {
+                   const std::optional<std::filesystem::path>& destination) {
+  const bool toTerminal = destination && *destination == kTerminal;
   switch (kind) {
     case Kind::Timed:
       add([](std::string_view line) {
@@ -22,10 +23,14 @@ LogSinks::LogSinks(Kind kind, const std::filesystem::path& dataDir,
         std::fflush(stdout);
       });
       break;
-    case Kind::Window:
-      add([](std::string_view line) { std::cerr << line << '\n'; });
-      openRotating(dataDir / "frente.log");
-      break;
+    case Kind::Window: {
+      // A log with no file to go to is not lost: the terminal takes all of it.
+      bool inFile = !toTerminal &&
+                    (destination ? openFile(*destination) : openRotating(dataDir / "frente.log"));
+      add([](std::string_view line) { std::cerr << line << '\n'; },
+          inFile ? Log::Level::Warning : Log::Level::Info);
+      return;
+    }
     case Kind::Console:
       add([](std::string_view line) {
         std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
@@ -33,33 +38,35 @@ LogSinks::LogSinks(Kind kind, const std::filesystem::path& dataDir,
       });
       break;
   }
-  if (extra) openFile(*extra);
+  if (destination && !toTerminal) openFile(*destination);
 }
 
 LogSinks::~LogSinks() {
   for (int id : ids_) Log::removeSink(id);
 }
 
-void LogSinks::add(Log::Sink sink) {
-  ids_.push_back(Log::addSink(std::move(sink)));
+void LogSinks::add(Log::Sink sink, Log::Level least) {
+  ids_.push_back(Log::addSink(std::move(sink), least));
 }
 
-void LogSinks::openFile(const std::filesystem::path& file) {
+bool LogSinks::openFile(const std::filesystem::path& file) {
   auto out = std::make_shared<std::ofstream>(file, std::ios::app);
   if (!*out) {
     std::cerr << "Log file " << file << " could not be opened\n";
-    return;
+    return false;
   }
   add([out](std::string_view line) { *out << line << '\n' << std::flush; });
+  return true;
 }
 
-void LogSinks::openRotating(const std::filesystem::path& file) {
+bool LogSinks::openRotating(const std::filesystem::path& file) {
   auto out = std::make_shared<RotatingLogFile>(file);
   if (!out->isOpen()) {
     std::cerr << "Log file " << file << " could not be opened\n";
-    return;
+    return false;
   }
   add([out](std::string_view line) { out->write(line); });
+  return true;
 }
 
 }  // namespace frente
