@@ -23,14 +23,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-const std::string kDeviceId = "aaa ZelAnalyticaController-65: ID Teléfono->";
 const std::string kReport = "aaa ZelAnalyticaController-99: ";
-
-// The id the launch logged, or empty.
-std::string deviceId(const std::string& log) {
-  std::string line = lineStarting(log, kDeviceId);
-  return line.empty() ? "" : line.substr(kDeviceId.size());
-}
 
 class PageConsentTest : public StandInPageTest {
  protected:
@@ -46,10 +39,7 @@ TEST_F(PageConsentTest, TheAnswerTheDeviceIdAndTheRegistrationAreKeptForTheNextL
   keepShots(first);
   const std::string log = consoleText(first);
   ASSERT_EQ(first.endStatus(), 0) << log;
-  EXPECT_EQ(count(log, "YOQUESE: EU"), 1u) << log;
-  EXPECT_EQ(count(log, "YOQUESE: ESPANA"), 1u);
-  EXPECT_EQ(count(log, "aaa  ZelAnalyticaController-114: instalación registrada"), 1u);
-  const std::string id = deviceId(log);
+  const std::string id = expectSpanishConsentAndRegistration(log);
   ASSERT_EQ(id.size(), 16u) << log;
   EXPECT_THAT(lineStarting(log, kReport), HasSubstr("&c=ES&l=es&d=" + id + "&v=1"));
   EXPECT_THAT(storedSettings(),
@@ -60,7 +50,7 @@ TEST_F(PageConsentTest, TheAnswerTheDeviceIdAndTheRegistrationAreKeptForTheNextL
   frente_test::PageConsole second = launch(next);
   const std::string again = consoleText(second);
   ASSERT_EQ(second.endStatus(), 0) << again;
-  EXPECT_EQ(deviceId(again), id) << again;
+  EXPECT_EQ(loggedDeviceId(again), id) << again;
   EXPECT_THAT(again, Not(HasSubstr(kReport)));
   // The refusal stands: no popup, and AdMob is asked for ads that are not personalised.
   EXPECT_EQ(count(again, "YOQUESE: Aceptado 2"), 1u);
@@ -98,7 +88,7 @@ TEST_F(PageConsentTest, AReportTheServerDidNotTakeIsSentAgainAtTheNextLaunch) {
   std::lock_guard<std::mutex> held(lock);
   ASSERT_EQ(devices.size(), 2u);
   EXPECT_EQ(devices[0], devices[1]);
-  EXPECT_EQ(devices[0], deviceId(consoleText(second)));
+  EXPECT_EQ(devices[0], loggedDeviceId(consoleText(second)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/net/percent_encode.h"
+#include "tests/house/house_first_launch.h"
 
 namespace page_test {
 namespace {
@@ -61,6 +62,21 @@ void keepShots(const frente_test::PageConsole& page) {
     if (auto png = page.shot(name))
       std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << *png;
   }
+}
+
+std::string loggedDeviceId(const std::string& log) {
+  const std::string head = "aaa ZelAnalyticaController-65: ID Teléfono->";
+  size_t at = log.find(head);
+  return at == std::string::npos
+             ? ""
+             : log.substr(at + head.size(), log.find('\n', at) - at - head.size());
+}
+
+std::string expectSpanishConsentAndRegistration(const std::string& log) {
+  EXPECT_EQ(house_test::count(log, "YOQUESE: EU"), 1u) << log;
+  EXPECT_EQ(house_test::count(log, "YOQUESE: ESPANA"), 1u);
+  EXPECT_EQ(house_test::count(log, "aaa  ZelAnalyticaController-114: instalación registrada"), 1u);
+  return loggedDeviceId(log);
 }
 
 std::string consoleText(const frente_test::PageConsole& page) {

@@ -53,6 +53,13 @@ class StandInPageTest : public testing::Test {
 // Writes the launch's screenshots to the folder FRENTE_SHOTS names, to look at; none without.
 void keepShots(const frente_test::PageConsole& page);
 
+// The device id a launch's log says the installation has, or empty.
+std::string loggedDeviceId(const std::string& log);
+
+// Expects of a Spanish player's first launch's log the consent popup, shown once with its
+// Spanish texts, and the installation registered once; gives the launch's device id.
+std::string expectSpanishConsentAndRegistration(const std::string& log);
+
 // The console's lines, shots left out and long lines cut, for a failure message and searching.
 std::string consoleText(const frente_test::PageConsole& page);
 
