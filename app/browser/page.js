@@ -79,7 +79,7 @@
       if (error) {
         console.error('frente: the stored settings could not be saved in the browser: ' + describe(error));
         notice(spanish ? 'El navegador no deja guardar los ajustes' : 'The browser would not store your settings');
-        storage.seen = '';  // try again with the next change
+        // Tried again with the next change, not at every frame while the browser refuses.
       }
       if (storage.again) { storage.again = false; save(); return; }
       storage.waiting.splice(0).forEach(function (f) { f(); });
