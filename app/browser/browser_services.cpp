@@ -1,16 +1,16 @@
-// The page's backend and services. What the page cannot reach yet (the film's replay, saving and
-// sharing) stays unbound, so the game behaves as on a device without them, and the log says so
-// once at launch. Web pages are frames of the page; the cameras, microphone and films are the
-// browser's (app/browser/media.js).
+// The page's backend and services: the browser's own machinery behind the game's services. Web
+// pages are frames of the page; the cameras, microphone and films are the browser's
+// (app/browser/media.js, film.js); the round's film plays in a <video> over the canvas, is saved
+// as a download and shared through the system's share sheet where the browser has one for files.
 #include "app/machine_services.h"
 #include "app/maker_origins.h"
 #include "platform/backend/browser/web_backend.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
 #include "platform/media/address_openers.h"
 #include "platform/media/browser/browser_cameras.h"
 #include "platform/media/browser/browser_film.h"
+#include "platform/media/browser/page_film.h"
 #include "platform/media/clipboards.h"
 #include "platform/media/mixer_sounds.h"
 #include "platform/net/browser/fetch_http.h"
@@ -50,12 +50,17 @@ class BrowserServices final : public MachineServices {
     bound_.make<BrowserCameras>(services.cameras);
     bound_.make<BrowserMicrophones>(services.microphones);
     bound_.make<BrowserRecorders>(services.recorders);
-    Log::warning("This page cannot replay, save or share films yet");
   }
 
   Http& http() override { return *http_; }
   WebEngine& web() override { return *web_; }
-  std::shared_ptr<void> bindForWorld(Services&, World&) override { return nullptr; }
+  std::shared_ptr<void> bindForWorld(Services& services, World& world) override {
+    auto bound = std::make_shared<BoundServices>();
+    bound->make<PageMoviePlayer>(services.moviePlayer);
+    bound->make<PageGallery>(services.gallery);
+    bound->make<PageShareSheet>(services.shareSheet, world);
+    return bound;
+  }
 
  private:
   BoundServices bound_;

@@ -227,6 +227,19 @@
   };
   Module.frenteTakeTyped = function () { var t = typed; typed = ''; return t; };
 
+  // Lays `element` over the canvas at x, y, width, height of the canvas's pixels; gives the CSS
+  // pixels per canvas pixel ({sx, sy}).
+  Module.frenteLayOver = function (element, x, y, width, height) {
+    var canvas = Module.canvas.getBoundingClientRect();
+    var sx = canvas.width / Module.canvas.width, sy = canvas.height / Module.canvas.height;
+    var s = element.style;
+    s.left = (canvas.left + x * sx) + 'px';
+    s.top = (canvas.top + y * sy) + 'px';
+    s.width = (width * sx) + 'px';
+    s.height = (height * sy) + 'px';
+    return {sx: sx, sy: sy};
+  };
+
   Module.arguments = listing ? ['prefs', '--data', dataDir] : args;
   Module.canvas = document.getElementById('canvas');
   Module.print = function (text) { console.log(text); };

@@ -145,14 +145,7 @@
     place: function (id, x, y, width, height) {
       var f = frames[id];
       if (!f) return;
-      var canvas = Module.canvas.getBoundingClientRect();
-      var sx = canvas.width / Module.canvas.width, sy = canvas.height / Module.canvas.height;
-      var s = f.element.style;
-      s.left = (canvas.left + x * sx) + 'px';
-      s.top = (canvas.top + y * sy) + 'px';
-      s.width = (width * sx) + 'px';
-      s.height = (height * sy) + 'px';
-      f.rect = {sx: sx, sy: sy};
+      f.rect = Module.frenteLayOver(f.element, x, y, width, height);
       f.placed = true;
       f.placedAt = performance.now();
       f.element.hidden = !f.shown;

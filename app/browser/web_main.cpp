@@ -19,6 +19,7 @@
 #include "platform/device/device_info.h"
 #include "platform/media/browser/browser_cameras.h"
 #include "platform/media/browser/browser_film.h"
+#include "platform/media/browser/page_film.h"
 #include "platform/net/browser/fetch_http.h"
 #include "platform/store/prefs_listing.h"
 #include "platform/web/web_engine.h"
@@ -55,17 +56,19 @@ void frame(void* arg) {
   auto* page = static_cast<PageRun*>(arg);
   auto until = std::chrono::steady_clock::now() + kScenarioSlice;
   bool going = true;
-  // What the page's media side said in the browser's turn is logged before the next frame.
+  // What the page's media side said in the browser's turn, and what came of a share then, is
+  // logged before the next frame.
   engine::logBrowserMedia();
+  engine::logFilmSharing();
   // A scenario's game time waits, in the browser's own time, for what comes on that clock: the
   // player's answer to the page's question for the camera, the camera's first picture, the
-  // answers to requests and, while a round is filmed, the browser's clock itself, and a web
-  // page coming in or answering a tap (no frame at all). While a round is filmed each frame has
-  // a turn of its own.
+  // answers to requests, a film coming into the player or waiting in the share sheet and, while
+  // a round is filmed, the browser's clock itself, and a web page coming in or answering a tap
+  // (no frame at all). While a round is filmed each frame has a turn of its own.
   auto holding = [page] {
-    return page->scenario &&
-           (engine::browserMediaWaiting() || engine::filmHoldSeconds() > 0 ||
-            engine::FetchHttp::awaitingAnswer() || engine::services().web->settling());
+    return page->scenario && (engine::browserMediaWaiting() || engine::filmHoldSeconds() > 0 ||
+                              engine::FetchHttp::awaitingAnswer() ||
+                              engine::services().web->settling() || engine::pageFilmWaiting());
   };
   if (!holding()) {
     do {

@@ -12,6 +12,8 @@ target_link_options(frente PRIVATE
   "SHELL:--pre-js ${page}/web_frames.js"
   "SHELL:--pre-js ${page}/media.js"
   "SHELL:--pre-js ${page}/film.js"
+  "SHELL:--pre-js ${page}/movie_player.js"
+  "SHELL:--pre-js ${page}/film_sharing.js"
   # The page's own JavaScript functions the game calls.
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/net/browser/fetch.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
@@ -26,6 +28,7 @@ target_link_options(frente PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 set_property(TARGET frente APPEND PROPERTY LINK_DEPENDS ${page}/index.html ${page}/page.js
              ${page}/web_frames.js ${page}/media.js ${page}/film.js
+             ${page}/movie_player.js ${page}/film_sharing.js
              ${PROJECT_SOURCE_DIR}/platform/net/browser/fetch.js
              ${PROJECT_SOURCE_DIR}/cmake/web/library_functions.json)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)

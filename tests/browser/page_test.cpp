@@ -286,7 +286,7 @@ class PageBadInput : public PageTest, public ::testing::WithParamInterface<BadIn
 // page is the player's game; a broken configuration leaves the defaults.
 TEST_P(PageBadInput, IsNamedAndTheGameGoesOn) {
   const BadInput& bad = GetParam();
-  const std::string playerGame = "This page cannot replay, save or share films yet";
+  const std::string playerGame = "App events (simulated): app activated";
   bool ended = false, playing = bad.status != 2;
   PageConsole console = browser_.open(page(bad.query), 60s, {}, [&](const std::string& line) {
     ended = ended || line.rfind("run ended with status", 0) == 0;

@@ -77,7 +77,7 @@ std::optional<std::string> PageConsole::shot(const std::string& name) const {
 HeadlessChromium::HeadlessChromium(std::filesystem::path profile) : profile_(std::move(profile)) {}
 
 PageConsole HeadlessChromium::open(const std::string& url, std::chrono::seconds timeout,
-                                   Screen screen, const Done& done) const {
+                                   Screen screen, const Done& done, const Settled& settled) const {
   std::vector<std::string> args = {
       chromiumCommand(), "--headless", "--disable-gpu", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -136,6 +136,8 @@ PageConsole HeadlessChromium::open(const std::string& url, std::chrono::seconds 
       }
     }
   }
+  while (console.finished && settled && !settled() && std::chrono::steady_clock::now() < until)
+    usleep(50'000);
   endBrowser(pid);
   close(err[0]);
   return console;

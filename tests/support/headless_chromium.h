@@ -41,10 +41,13 @@ class HeadlessChromium {
     bool mediaAllowed = true;
   };
   using Done = std::function<bool(const std::string& line)>;
+  using Settled = std::function<bool()>;
   // Opens `url` and reads its console until a line is `done` (by default the page's "run ended
-  // with status N") or `timeout` has passed; then the browser is ended.
+  // with status N") or `timeout` has passed; then the browser is ended, once `settled` holds
+  // when one is given (what the browser does beside the page, such as a download, has ended),
+  // or the timeout has passed.
   PageConsole open(const std::string& url, std::chrono::seconds timeout, Screen screen,
-                   const Done& done = {}) const;
+                   const Done& done = {}, const Settled& settled = {}) const;
 
  private:
   std::filesystem::path profile_;
