@@ -1,7 +1,8 @@
 // A Spanish player's first launch of the page served by the stand-in for the maker's servers at
 // /play/, in headless Chromium with its made-up camera and microphone: the consent popup, a
-// house interstitial between the menu and the categories, and a filmed round, checked on the
-// page's console and on what the stand-in kept.
+// house interstitial between the menu and the categories, and a filmed round whose film is
+// replayed and saved from the results, checked on the page's console and on what the stand-in
+// kept.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -53,10 +54,11 @@ constexpr const char* kFirstLaunch = R"(0.5 wait panelGDPR 20
 13.5 swipe 250 -60
 24.0 shot first_round.png
 44.0 shot first_results.png
-44.5 quit
+44.5 tap Preview
+45.0 tap MovieClose
+45.5 tap Guardar
+46.0 quit
 )";
-// Still to come in the page: the film's replay and its saving from the results (the video
-// panel's buttons), which join this launch after the results shot once the page has them.
 
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -104,6 +106,8 @@ TEST_F(FirstLaunchTest, ASpanishPlayerMeetsConsentAHouseInterstitialAndAFilmedRo
   EXPECT_EQ(matches(answer), 3) << log;
   EXPECT_EQ(matches(word), 3) << log;
   EXPECT_THAT(log, HasSubstr("Recording finished: "));
+  EXPECT_THAT(
+      log, AllOf(HasSubstr("Movie player: the film plays, "), HasSubstr("Film saved: recording_")));
 
   // What the stand-in kept: one installation of this device, the creative's impression with
   // its context, and the requests of a Spanish player.

@@ -1,6 +1,6 @@
 // The round's film in the page, in headless Chromium: replayed in a <video> over the canvas,
-// saved as a download into a folder of the test's, shared through the Web Share API where the
-// browser has it (Chromium on Linux has none, so a small stand-in plays the system's share
+// saved as a download (into the test browser's own folder), shared through the Web Share API where
+// the browser has it (Chromium on Linux has none, so a small stand-in plays the system's share
 // sheet where a test needs one), with the native share count, rate-us dialog and interstitial.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,13 +75,6 @@ class PageFilmTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kPage / "index.html"))
         << "no page in " << kPage << ": build it with scripts/build web";
-    // The browser downloads into the test's folder without asking.
-    fs::create_directories(profile_.path() / "Default");
-    std::ofstream(profile_.path() / "Default" / "Preferences")
-        << R"({"download": {"default_directory": ")" << downloads_.path().string()
-        << R"(", "prompt_for_download": false, "directory_upgrade": true},)"
-        // A scenario's taps are not the player's: the page may download more than once anyway.
-        << R"("profile": {"default_content_setting_values": {"automatic_downloads": 1}}})";
   }
 
   // Plays `scenario` on the test's page; the browser stays until `downloads` films are down.
@@ -96,13 +89,13 @@ class PageFilmTest : public testing::Test {
   // The films the browser has finished downloading.
   std::vector<fs::path> downloaded() const {
     std::vector<fs::path> films;
-    for (const auto& entry : fs::directory_iterator(downloads_.path())) {
+    for (const auto& entry : fs::directory_iterator(browser_.downloads())) {
       if (entry.path().extension() != ".crdownload") films.push_back(entry.path());
     }
     return films;
   }
 
-  frente_test::TempFolder profile_, downloads_;
+  frente_test::TempFolder profile_;
   HeadlessChromium browser_{profile_.path()};
   std::string scenario_;
   nettest::LocalHttpServer server_{[this](httplib::Server& s) {
@@ -182,7 +175,7 @@ TEST_F(PageFilmTest, IsReplayedSavedAndSharedAsNative) {
     in.read(head, 4);
     EXPECT_EQ(std::string(head, 4), "\x1A\x45\xDF\xA3") << file << " is no WebM film";
   }
-  EXPECT_TRUE(fs::exists(downloads_.path() / name)) << "the download keeps the film's name";
+  EXPECT_TRUE(fs::exists(browser_.downloads() / name)) << "the download keeps the film's name";
   EXPECT_EQ(linesWith(from(console, "Share sheet: "), "aaa11: Cargando Inter 0").size(), 2u);
 }
 

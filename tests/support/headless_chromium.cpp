@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace frente_test {
@@ -74,7 +75,17 @@ std::optional<std::string> PageConsole::shot(const std::string& name) const {
   return std::nullopt;
 }
 
-HeadlessChromium::HeadlessChromium(std::filesystem::path profile) : profile_(std::move(profile)) {}
+HeadlessChromium::HeadlessChromium(std::filesystem::path profile) : profile_(std::move(profile)) {
+  // A scenario's taps are not the player's: the page may download more than once anyway.
+  std::filesystem::create_directories(profile_ / "Default");
+  std::filesystem::create_directories(downloads());
+  const std::filesystem::path preferences = profile_ / "Default" / "Preferences";
+  if (std::filesystem::exists(preferences)) return;
+  std::ofstream(preferences)
+      << R"({"download": {"default_directory": ")" << downloads().string()
+      << R"(", "prompt_for_download": false, "directory_upgrade": true},)"
+      << R"("profile": {"default_content_setting_values": {"automatic_downloads": 1}}})";
+}
 
 PageConsole HeadlessChromium::open(const std::string& url, std::chrono::seconds timeout,
                                    Screen screen, const Done& done, const Settled& settled) const {

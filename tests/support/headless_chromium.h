@@ -27,10 +27,12 @@ struct PageConsole {
 
 // Headless Chromium (FRENTE_CHROMIUM, or chromium on PATH) with a profile folder of its own, so
 // what a page stores survives from one open() to the next of the same object and nothing reaches
-// the user's own profile.
+// the user's own profile: what a page downloads goes into downloads(), without asking.
 class HeadlessChromium {
  public:
   explicit HeadlessChromium(std::filesystem::path profile);
+
+  std::filesystem::path downloads() const { return profile_ / "Downloads"; }
 
   // The window's size in CSS pixels and the screen's device pixels per CSS pixel, and the
   // player's answer when the page asks for the camera and microphone (Chromium's made-up ones:
