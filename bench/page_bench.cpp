@@ -243,8 +243,8 @@ const Mark* endingIn(const std::map<std::string, Mark>& found, const std::string
 }
 
 // A filmed round of 35 s (pre-countdown and round) in headless Chromium at 540x1170 with its
-// made-up camera and microphone: the film's pictures and the ones dropped for coming more than a
-// frame late, the time from the round's stop (the inputs let go) to the video panel (shown with
+// made-up camera and microphone: the film's pictures and the ones dropped for coming more than four
+// frames late, the time from the round's stop (the inputs let go) to the video panel (shown with
 // the finished file), and the round's frame cost filmed (with the camera, and with the camera
 // refused) against not filmed.
 void BM_PageFilmedRound(benchmark::State& state) {

@@ -4,15 +4,18 @@
 // where it offers them, else WebM. The film's bytes go where the game named the file, in the data
 // folder. Only the game's canvas is filmed, never the web pages laid over it.
 //
-// The recorder stamps pictures with the browser's clock, so a picture is only worth filming in
-// its time: one that comes more than a frame late (the page fell behind) is dropped and counted,
-// as a native recorder drops what its encoder cannot take. While the game's time stands still
+// The recorder stamps pictures with the browser's clock, so a picture is only worth filming near
+// its time: one that comes more than kLateFrames frames late (the page fell far behind) is dropped
+// and counted, as a native recorder drops what its encoder's few frames of queue cannot take. A
+// picture a little late (the browser's first frames after the recorder starts take ~70 ms) still
+// goes in, shown that much later, which no one sees. While the game's time stands still
 // the film is paused, so the film keeps the round's length.
 (function () {
   'use strict';
   var kTypes = [['video/mp4;codecs="avc1.42E01F,mp4a.40.2"', 'mp4'],
                 ['video/mp4;codecs=avc1,mp4a.40.2', 'mp4'],
                 ['video/webm;codecs=vp8,opus', 'webm'], ['video/webm', 'webm']];
+  var kLateFrames = 4;
   var film = null;
 
   function why(error) { return (error && (error.name || error.message)) || String(error); }
@@ -157,7 +160,7 @@
       f.start = now;
       f.first = f.pending;
     }
-    var late = filmed(f, now) / 1000 - (f.pending - f.first) > 1 / f.frameRate;
+    var late = filmed(f, now) / 1000 - (f.pending - f.first) > kLateFrames / f.frameRate;
     f.pending = null;
     if (late) {
       ++f.dropped;
