@@ -1,6 +1,5 @@
 #include "platform/media/mp4_recorder.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "platform/core/services.h"
@@ -39,11 +38,8 @@ void MP4Recorder::CommitFrame(int sourceWidth, int sourceHeight, const PixelSour
                               double timestamp) {
   pipeline_->reportFailure();
   if (finishing_ || sourceWidth <= 0 || sourceHeight <= 0) return;
-  // A hair of slack, so a clock that sums frame steps of exactly one slot never lands a
-  // rounding error short of the next slot.
-  auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_ + 1e-6));
-  if (slot <= lastSlot_) return;
-  lastSlot_ = slot;
+  int64_t slot = takeSlot(timestamp);
+  if (slot < 0) return;
   bool halve = sourceWidth / 2 >= width_ && sourceHeight / 2 >= height_;
   int width = halve ? sourceWidth / 2 : sourceWidth;
   int height = halve ? sourceHeight / 2 : sourceHeight;

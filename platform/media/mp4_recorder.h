@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,15 @@ class MP4Recorder {
   void HoldFrames();
 
  private:
+  // The frame slot a picture at `timestamp` opens, or -1 when its slot was offered already. A
+  // hair of slack, so a clock that sums frame steps of exactly one slot never lands a rounding
+  // error short of the next slot.
+  int64_t takeSlot(double timestamp) {
+    auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_ + 1e-6));
+    if (slot <= lastSlot_) return -1;
+    return lastSlot_ = slot;
+  }
+
   int width_, height_;
   float frameRate_;
   std::filesystem::path file_;

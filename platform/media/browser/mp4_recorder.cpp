@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <system_error>
 
 #include "platform/core/event.h"
@@ -144,10 +143,7 @@ MP4Recorder::~MP4Recorder() = default;
 // The picture is the canvas's, which the page draws into the film itself.
 void MP4Recorder::CommitFrame(int, int, const PixelSource&, double timestamp) {
   if (finishing_) return;
-  // The same slots as the native recorder's, with its hair of slack.
-  auto slot = static_cast<int64_t>(std::floor(timestamp * frameRate_ + 1e-6));
-  if (slot <= lastSlot_) return;
-  lastSlot_ = slot;
+  if (takeSlot(timestamp) < 0) return;  // the same slots as the native recorder's
   pipeline_->picture(timestamp);
 }
 
